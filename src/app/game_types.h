@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Piecemeal {
+
+class TypeRegistry;
+
+/// Makes the components and assets of every floor known to content.
+void RegisterGameTypes(TypeRegistry& types);
+
+}  // namespace Piecemeal

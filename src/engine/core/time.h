@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Piecemeal {
+
+/// Game time follows the time scale; real time runs on while the game is paused.
+enum class Clock { Game, Real };
+
+/// The run's clocks, in seconds. They stand still within a frame.
+namespace Time {
+
+/// This frame's step; during a physics step, the game clock's is the fixed step.
+float Delta(Clock clock = Clock::Game);
+/// Seconds since the run began.
+double Now(Clock clock = Clock::Game);
+int64_t FrameCount();
+
+float Scale();
+/// Takes effect from the next frame. Negative values count as 0.
+void SetScale(float scale);
+
+float FixedStep();
+void SetFixedStep(float seconds);
+
+/// The frames per second that a window paces itself to.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+}  // namespace Time
+
+/// The state behind `Time`, which the engine drives.
+class FrameClock {
+ public:
+  /// Starts a frame that comes `realSeconds` after the last.
+  void Advance(double realSeconds);
+  /// Takes the physics steps that this frame owes from the time that has gathered.
+  int TakeFixedSteps();
+
+  double gameTime = 0;
+  double realTime = 0;
+  float gameDelta = 0;
+  float realDelta = 0;
+  int64_t frameCount = 0;
+  float scale = 1;
+  float fixedStep = 0.02f;
+  int targetFrameRate = 60;
+  bool inFixedStep = false;
+
+ private:
+  double _unsimulated = 0;
+};
+
+}  // namespace Piecemeal

@@ -1,0 +1,100 @@
+#include "engine/runtime/engine.h"
+
+#include "engine/core/fields/type_registry.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/runtime/engine_types.h"
+#include "engine/scene/application.h"
+#include "engine/scene/content/content_library.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/timers.h"
+#include "engine/scene/world.h"
+
+namespace Piecemeal {
+
+Engine::Engine(const EngineOptions& options) {
+  try {
+    Application::Current().contentFolders = options.contentFolders;
+    Application::Current().dataFolder = options.dataFolder;
+    Random::Seed(options.seed);
+    RegisterEngineTypes(PerRun<TypeRegistry>());
+    if (options.registerTypes) options.registerTypes(PerRun<TypeRegistry>());
+    // A bad configuration is reported now, not in the middle of the game.
+    Scenes::BuildList();
+    PerRun<SceneManager>().OpenPersistent();
+  } catch (...) {
+    ShutDown();
+    throw;
+  }
+}
+
+Engine::~Engine() {
+  PerRun<World>().NotifyQuit();
+  Application::Current().onQuit.Fire();
+  ShutDown();
+}
+
+void Engine::Step(double realSeconds) {
+  World& world = PerRun<World>();
+  SceneManager& scenes = PerRun<SceneManager>();
+  Schedule& schedule = PerRun<Schedule>();
+
+  // Input and the clock.
+  PerRun<FrameClock>().Advance(realSeconds);
+
+  // Scene changes.
+  scenes.FinishChanges();
+  world.RunPendingStarts();
+
+  StepPhysics();
+
+  // UI events, services, fingers, components.
+  scenes.TickServices();
+
+  world.RunPendingStarts();
+  world.Update();
+
+  // Whatever runs by itself.
+  schedule.delayedCalls.Fire();
+  schedule.routines.Fire(false);
+  schedule.timers.Fire();
+  schedule.frame.Fire();
+
+  // Whatever follows the others.
+  world.RunPendingStarts();
+  world.LateUpdate();
+  schedule.lateFrame.Fire();
+
+  // The end of the frame, after drawing.
+  schedule.routines.Fire(true);
+  world.EndFrame();
+}
+
+void Engine::StepPhysics() {
+  FrameClock& clock = PerRun<FrameClock>();
+  const int steps = clock.TakeFixedSteps();
+  clock.inFixedStep = true;
+  for (int step = 0; step < steps; ++step) {
+    PerRun<World>().FixedUpdate();
+  }
+  clock.inFixedStep = false;
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+  PerRun<World>().NotifyFocus(hasFocus);
+  Application::Current().onFocusChanged.Fire(hasFocus);
+  PerRun<World>().NotifyPause(!hasFocus);
+  Application::Current().onPauseChanged.Fire(!hasFocus);
+}
+
+void Engine::ShutDown() {
+  PerRun<SceneManager>().CloseAll();
+  PerRun<World>().EndFrame();
+  PerRun<ContentLibrary>().Clear();
+  PerRun<World>().EndFrame();
+  Detail::EndRun();
+}
+
+}  // namespace Piecemeal

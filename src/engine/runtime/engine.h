@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace Piecemeal {
+
+class TypeRegistry;
+
+struct EngineOptions {
+  /// Searched in order; see `Application`.
+  std::vector<std::filesystem::path> contentFolders;
+  std::filesystem::path dataFolder;
+  uint32_t seed = 1;
+  /// Adds the game's classes to the engine's own.
+  std::function<void(TypeRegistry&)> registerTypes;
+};
+
+/// One run of the game: it owns all run-wide state and runs the frame. Only one exists at a time.
+class Engine {
+ public:
+  /// Reads the configuration and opens the persistent scene; raises a `ContentError` when either is bad.
+  explicit Engine(const EngineOptions& options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  /// Quits in the ordinary way: the quit notice, then every scene closes.
+  ~Engine();
+
+  /// Runs one frame that comes `realSeconds` after the last.
+  void Step(double realSeconds);
+
+  /// Losing focus also pauses the application, as it does on a phone.
+  void SetFocus(bool hasFocus);
+
+ private:
+  void StepPhysics();
+  static void ShutDown();
+
+  bool _hasFocus = true;
+};
+
+}  // namespace Piecemeal

@@ -1,0 +1,89 @@
+#include "support/engine_test.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace Piecemeal {
+
+EngineTest::EngineTest() {
+  std::string pattern = std::filesystem::temp_directory_path() / "piecemeal-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw Error("Cannot make a temporary folder");
+  _folder = pattern;
+  contentFolder = _folder / "content";
+  dataFolder = _folder / "data";
+  std::filesystem::create_directories(dataFolder);
+  WriteContent("config.json", R"({"scenes": [], "process": null})");
+  Log::Listen(_listening, [this](const LogLine& line) {
+    log.push_back(line.text);
+    if (line.level >= LogLevel::Error) _errors.push_back(line.text);
+  });
+}
+
+EngineTest::~EngineTest() {
+  Quit();
+  std::error_code ignored;
+  std::filesystem::remove_all(_folder, ignored);
+}
+
+void EngineTest::TearDown() {
+  Quit();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+void EngineTest::StartEngine() {
+  engine.emplace(EngineOptions{.contentFolders = {contentFolder, PIECEMEAL_CONTENT},
+                               .dataFolder = dataFolder,
+                               .seed = seed,
+                               .registerTypes = [this](TypeRegistry& types) { RegisterTypes(types); }});
+}
+
+void EngineTest::Restart() {
+  Quit();
+  StartEngine();
+}
+
+void EngineTest::WriteContent(const std::string& path, std::string_view text) const {
+  const std::filesystem::path file = contentFolder / path;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+void EngineTest::LoadObjects(std::string_view objects) {
+  const std::string name = fmt::format("fixture{}", ++_scenesWritten);
+  WriteContent("scenes/" + name + ".json", fmt::format(R"({{"objects": {}}})", objects));
+  Scenes::Load(name);
+  Step();
+}
+
+void EngineTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) engine->Step(1.0 / framesPerSecond);
+}
+
+void EngineTest::Wait(float seconds) { Step(RoundToInt(seconds * static_cast<float>(framesPerSecond))); }
+
+bool EngineTest::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int left = CeilToInt(seconds * static_cast<float>(framesPerSecond)); !condition(); --left) {
+    if (left == 0) return false;
+    Step();
+  }
+  return true;
+}
+
+Ref<SceneObject> EngineTest::Named(std::string_view name) {
+  if (const Ref<SceneObject> object = Scenes::FindObject(name, Inactive::Include)) return object;
+  throw KeyNotFoundError(fmt::format("There is no object \"{}\"", name));
+}
+
+int EngineTest::CountLogged(std::string_view text) const {
+  const auto holdsText = [&](const std::string& line) { return line.find(text) != std::string::npos; };
+  return static_cast<int>(std::ranges::count_if(log, holdsText));
+}
+
+testing::Matcher<Vector3> IsNear(const Vector3& expected, float tolerance) {
+  const auto distance = [expected](const Vector3& actual) { return glm::distance(actual, expected); };
+  return testing::ResultOf("distance from " + ToText(expected), distance, testing::Le(tolerance));
+}
+
+}  // namespace Piecemeal
+
+void glm::PrintTo(const vec3& vector, std::ostream* stream) { *stream << Piecemeal::ToText(vector); }
