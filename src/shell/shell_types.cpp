@@ -1,9 +1,15 @@
 #include "shell/shell_types.h"
 
 #include "engine/core/fields/type_registry.h"
+#include "shell/settings/game_config.h"
+#include "shell/settings/game_settings.h"
+#include "shell/settings/general_settings.h"
 
 namespace Piecemeal {
 
-void RegisterShellTypes(TypeRegistry& types) { types.Add<>(); }
+void RegisterShellTypes(TypeRegistry& types) {
+  using namespace Zuvel;
+  types.Add<GameConfig, GameSettings, GeneralSettings>();
+}
 
 }  // namespace Piecemeal
