@@ -1,0 +1,26 @@
+#include "framework/native/haptic_manager.h"
+
+namespace Piecemeal::Tessavine::Native {
+
+HapticManager::HapticManager(bool hapticEnabled, std::shared_ptr<IHapticNative> hapticNative)
+    : _hapticNative(std::move(hapticNative)), _hapticEnabled(hapticEnabled) {
+  if (!_hapticNative) _hapticNative = std::make_shared<HapticEditor>();
+}
+
+void HapticManager::HapticSelection() {
+  if (HapticOn()) _hapticNative->HapticSelection();
+}
+
+void HapticManager::HapticNotification(HapticNotificationType feedbackType) {
+  if (HapticOn()) _hapticNative->HapticNotification(feedbackType);
+}
+
+void HapticManager::HapticImpact(HapticImpactType feedbackType) {
+  if (HapticOn()) _hapticNative->HapticImpact(feedbackType);
+}
+
+void HapticManager::HapticCancel() {
+  if (HapticOn()) _hapticNative->HapticCancel();
+}
+
+}  // namespace Piecemeal::Tessavine::Native

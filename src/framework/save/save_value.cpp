@@ -1,0 +1,22 @@
+#include "framework/save/save_value.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Piecemeal::Tessavine::Lite::Utils::SaveValue {
+
+std::string Detail::WriteJson(const std::function<void(const ContentWriter&)>& write) {
+  Json json;
+  write(ContentWriter(json));
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Detail::ReadJson(std::string_view text, const std::function<void(const ContentValue&)>& read) {
+  const ContentSource source("A saved value");
+  const Json json = ParseJson(text, source.Place());
+  if (!json.is_null()) read(ContentValue(json, source));
+}
+
+std::string Encode(const char* value) { return Encode(std::string(value)); }
+std::string Encode(const DateTime& value) { return Encode(value.ToIsoText()); }
+
+}  // namespace Piecemeal::Tessavine::Lite::Utils::SaveValue
