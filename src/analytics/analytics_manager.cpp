@@ -71,7 +71,8 @@ void AnalyticsManager::GiveConsent() {
 }
 
 void AnalyticsManager::OnGameStarted(const LevelText& levelNumber) {
-  Raise("GameStarted", [this, levelNumber] { _streams.gameStarted.Fire(levelNumber.value_or(kNoGameLevel)); });
+  Raise("GameStarted",
+        [this, levelNumber] { _streams.gameStarted.Fire(levelNumber.value_or(kNoGameLevel)); });
 }
 
 void AnalyticsManager::OnGameCompleted(const LevelText& levelNumber) {

@@ -27,11 +27,14 @@ void AnalyticsSettings::Describe(Type<AnalyticsSettings>& type) {
       .Field("loggingEnabled", &AnalyticsSettings::_loggingEnabled);
 }
 
-Ref<AnalyticsSettings> AnalyticsSettings::Instance() { return Lite::Utils::CachedInstance<AnalyticsSettings>(); }
+Ref<AnalyticsSettings> AnalyticsSettings::Instance() {
+  return Lite::Utils::CachedInstance<AnalyticsSettings>();
+}
 
 Ref<AnalyticsSettings> AnalyticsSettings::GetOrCreateInstance() {
   return Lite::Utils::LoadOrCreateResource<AnalyticsSettings>(
-      "Tessavine/AnalyticsSettings", "TESSAVINE ANALYTICS: There's no analytics settings. Creating a new one.");
+      "Tessavine/AnalyticsSettings",
+      "TESSAVINE ANALYTICS: There's no analytics settings. Creating a new one.");
 }
 
 AnalyticsSettings::AnalyticsSettings()
