@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/timers.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace Piecemeal {
 
@@ -60,6 +61,7 @@ void Engine::Step(double realSeconds) {
   schedule.routines.Fire(false);
   schedule.timers.Fire();
   schedule.frame.Fire();
+  Tweens::Advance();
 
   // Whatever follows the others.
   world.RunPendingStarts();
