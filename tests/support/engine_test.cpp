@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/input/input_queue.h"
+
 namespace Piecemeal {
 
 EngineTest::EngineTest() {
@@ -34,7 +36,8 @@ void EngineTest::StartEngine() {
   engine.emplace(EngineOptions{.contentFolders = {contentFolder, PIECEMEAL_CONTENT},
                                .dataFolder = dataFolder,
                                .seed = seed,
-                               .registerTypes = [this](TypeRegistry& types) { RegisterTypes(types); }});
+                               .registerTypes = [this](TypeRegistry& types) { RegisterTypes(types); },
+                               .device = device});
 }
 
 void EngineTest::Restart() {
@@ -67,6 +70,32 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, float seconds
     Step();
   }
   return true;
+}
+
+void EngineTest::Press(const Vector2& point) {
+  InputQueue::Current().Press(point);
+  Step();
+}
+
+void EngineTest::Move(const Vector2& point) {
+  InputQueue::Current().Move(point);
+  Step();
+}
+
+void EngineTest::Release() {
+  InputQueue::Current().Release();
+  Step();
+}
+
+void EngineTest::Tap(const Vector2& point) {
+  Press(point);
+  Release();
+}
+
+void EngineTest::TapKey(Key key) {
+  InputQueue::Current().PressKey(key);
+  InputQueue::Current().ReleaseKey(key);
+  Step(2);
 }
 
 Ref<SceneObject> EngineTest::Named(std::string_view name) {

@@ -13,6 +13,8 @@
 #include "engine/core/fields/type_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/device/simulated_device.h"
+#include "engine/input/input.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scenes.h"
 
@@ -48,6 +50,14 @@ class EngineTest : public testing::Test {
   /// Runs until `condition` holds; false when `seconds` pass first.
   bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
 
+  /// One finger, at pixels from the bottom left of a 540 × 960 screen. Each runs the frames it takes to be
+  /// seen.
+  void Press(const Vector2& point);
+  void Move(const Vector2& point);
+  void Release();
+  void Tap(const Vector2& point);
+  void TapKey(Key key);
+
   /// The object of that name, active or not; raises when there is none.
   static Ref<SceneObject> Named(std::string_view name);
   /// The component on the object of that name, or the first one anywhere.
@@ -66,6 +76,7 @@ class EngineTest : public testing::Test {
   int framesPerSecond = 60;
   uint32_t seed = 1;
   std::vector<std::string> log;  ///< The text of every line, without its level.
+  std::shared_ptr<SimulatedDevice> device = std::make_shared<SimulatedDevice>();
   std::optional<Engine> engine;
 
  private:

@@ -4,12 +4,15 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/device/simulated_device.h"
+#include "engine/input/input_queue.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/scene/application.h"
 #include "engine/scene/content/content_library.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/timers.h"
 #include "engine/scene/world.h"
+#include "engine/storage/store.h"
 #include "engine/tween/tween.h"
 
 namespace Piecemeal {
@@ -18,6 +21,7 @@ Engine::Engine(const EngineOptions& options) {
   try {
     Application::Current().contentFolders = options.contentFolders;
     Application::Current().dataFolder = options.dataFolder;
+    Device::Install(options.device ? options.device : std::make_shared<SimulatedDevice>());
     Random::Seed(options.seed);
     RegisterEngineTypes(PerRun<TypeRegistry>());
     if (options.registerTypes) options.registerTypes(PerRun<TypeRegistry>());
@@ -43,6 +47,7 @@ void Engine::Step(double realSeconds) {
 
   // Input and the clock.
   PerRun<FrameClock>().Advance(realSeconds);
+  InputQueue::Current().BeginFrame();
 
   // Scene changes.
   scenes.FinishChanges();
@@ -52,6 +57,7 @@ void Engine::Step(double realSeconds) {
 
   // UI events, services, fingers, components.
   scenes.TickServices();
+  InputQueue::Current().FireFingerUpdates();
 
   world.RunPendingStarts();
   world.Update();
@@ -71,6 +77,7 @@ void Engine::Step(double realSeconds) {
   // The end of the frame, after drawing.
   schedule.routines.Fire(true);
   world.EndFrame();
+  Store::Current().Commit();
 }
 
 void Engine::StepPhysics() {
@@ -85,10 +92,13 @@ void Engine::StepPhysics() {
 
 void Engine::SetFocus(bool hasFocus) {
   if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+  if (!hasFocus) InputQueue::Current().CancelAll();
   PerRun<World>().NotifyFocus(hasFocus);
   Application::Current().onFocusChanged.Fire(hasFocus);
   PerRun<World>().NotifyPause(!hasFocus);
   Application::Current().onPauseChanged.Fire(!hasFocus);
+  // A phone may end a paused application without another frame.
+  Store::Current().Commit();
 }
 
 void Engine::ShutDown() {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Piecemeal {
 
+class Device;
 class TypeRegistry;
 
 struct EngineOptions {
@@ -16,6 +18,8 @@ struct EngineOptions {
   uint32_t seed = 1;
   /// Adds the game's classes to the engine's own.
   std::function<void(TypeRegistry&)> registerTypes;
+  /// A simulated one when left out.
+  std::shared_ptr<Device> device;
 };
 
 /// One run of the game: it owns all run-wide state and runs the frame. Only one exists at a time.

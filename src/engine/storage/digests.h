@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Piecemeal::Digests {
+
+/// 16 bytes.
+std::vector<uint8_t> HmacMd5(std::string_view key, std::string_view bytes);
+/// 32 bytes.
+std::vector<uint8_t> Sha256(std::string_view bytes);
+
+/// Two lower-case digits for each byte.
+std::string ToHex(std::span<const uint8_t> bytes);
+
+}  // namespace Piecemeal::Digests
