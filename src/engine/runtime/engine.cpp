@@ -1,5 +1,7 @@
 #include "engine/runtime/engine.h"
 
+#include "engine/animation/animation_player.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/core/fields/type_registry.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
@@ -68,11 +70,13 @@ void Engine::Step(double realSeconds) {
   schedule.timers.Fire();
   schedule.frame.Fire();
   Tweens::Advance();
+  AnimationPlayer::AdvanceAll();
 
   // Whatever follows the others.
   world.RunPendingStarts();
   world.LateUpdate();
   schedule.lateFrame.Fire();
+  CameraRig::AdvanceAll();
 
   // The end of the frame, after drawing.
   schedule.routines.Fire(true);
