@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/store.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/system/ui_system.h"
 
 namespace Piecemeal {
 
@@ -58,6 +59,7 @@ void Engine::Step(double realSeconds) {
   StepPhysics();
 
   // UI events, services, fingers, components.
+  PerRun<UiSystem>().HandleTouches();
   scenes.TickServices();
   InputQueue::Current().FireFingerUpdates();
 
@@ -77,6 +79,7 @@ void Engine::Step(double realSeconds) {
   world.LateUpdate();
   schedule.lateFrame.Fire();
   CameraRig::AdvanceAll();
+  PerRun<UiSystem>().LayOut();
 
   // The end of the frame, after drawing.
   schedule.routines.Fire(true);

@@ -6,6 +6,16 @@
 #include "engine/camera/camera_rig.h"
 #include "engine/core/fields/type_registry.h"
 #include "engine/inject/installer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/joystick.h"
+#include "engine/ui/controls/progress_indicator.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/typewriter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/text.h"
+#include "engine/ui/view.h"
 
 namespace Piecemeal {
 
@@ -17,6 +27,10 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
   // Injection.
   types.Add<InstallerList>();
+
+  // The user interface.
+  types.Add<Canvas, CanvasGroup, Rect, Row, Column, Grid, Image, Panel, Text, Font, View, ViewPart>();
+  types.Add<Button, Slider, Joystick, ProgressIndicator, Typewriter>();
 }
 
 }  // namespace Piecemeal
