@@ -16,6 +16,11 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/text.h"
 #include "engine/ui/view.h"
+#include "engine/physics/character_joint.h"
+#include "engine/physics/character_motor.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/path_finding.h"
+#include "engine/physics/rigid_body.h"
 
 namespace Piecemeal {
 
@@ -31,6 +36,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   // The user interface.
   types.Add<Canvas, CanvasGroup, Rect, Row, Column, Grid, Image, Panel, Text, Font, View, ViewPart>();
   types.Add<Button, Slider, Joystick, ProgressIndicator, Typewriter>();
+  // Physics.
+  types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, CharacterJoint, CharacterMotor>();
+  types.Add<PathSearch, PathFollower>();
 }
 
 }  // namespace Piecemeal
