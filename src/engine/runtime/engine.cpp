@@ -7,6 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/simulated_device.h"
+#include "engine/graphics/display.h"
+#include "engine/graphics/effects/particle_system.h"
 #include "engine/input/input_queue.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/scene/application.h"
@@ -80,6 +82,9 @@ void Engine::Step(double realSeconds) {
   schedule.lateFrame.Fire();
   CameraRig::AdvanceAll();
   PerRun<UiSystem>().LayOut();
+  ParticleSystem::AdvanceAll();
+
+  Display::DrawIfDue();
 
   // The end of the frame, after drawing.
   schedule.routines.Fire(true);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/core/fields/type_registry.h"
+#include "engine/graphics/graphics_types.h"
 #include "engine/inject/installer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -25,6 +26,7 @@
 namespace Piecemeal {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+  RegisterGraphicsTypes(types);
   // Audio.
   types.Add<AudioClip, AudioListener, AudioSource>();
   // Animation and cameras.

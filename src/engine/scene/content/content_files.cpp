@@ -14,7 +14,8 @@
 namespace Piecemeal::ContentFiles {
 
 std::string PathOf(const AssetFiles& kind, std::string_view name) {
-  return fmt::format("{}/{}{}", kind.folder, name, kind.extension);
+  const bool namesItsFormat = kind.extension != Asset::kFiles.extension && name.find('.') != name.npos;
+  return fmt::format("{}/{}{}", kind.folder, name, namesItsFormat ? "" : kind.extension);
 }
 
 std::optional<std::filesystem::path> Find(std::string_view path) {

@@ -1,0 +1,181 @@
+#include "engine/graphics/display.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/errors.h"
+#include "engine/device/screen.h"
+#include "engine/graphics/drawing/frame_painter.h"
+
+namespace Piecemeal {
+namespace {
+
+using TargetKind = Gl::RenderTarget::Kind;
+
+constexpr int kBytesPerPixel = 4;
+constexpr int kDepthBits = 24;
+constexpr int kSmallestWindow = 120;
+constexpr std::string_view kOffscreenDriver = "offscreen";
+
+struct OpenDisplay {
+  std::optional<Display> display;
+};
+
+[[noreturn]] void FailToOpen(std::string_view reason) {
+  throw Error(fmt::format("There is no display to draw on: {}", reason));
+}
+
+/// Keeps SDL's video running.
+struct Video {
+  explicit Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+    // With no desktop SDL falls back on a driver that shows nothing, which nobody who wants a window means.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == kOffscreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      FailToOpen("no desktop was found");
+    }
+  }
+  Video(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const DisplayOptions& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+  const Vector2Int size = Screen::Current().size;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) FailToOpen(SDL_GetError());
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow, kSmallestWindow);
+  return window;
+}
+
+bool IsSoftwareRenderer() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                             [&](const char* mark) { return name.find(mark) != std::string_view::npos; });
+}
+
+}  // namespace
+
+struct Display::State {
+  explicit State(const DisplayOptions& wanted)
+      : options(wanted),
+        video(options.offscreen),
+        window(OpenWindow(options), SDL_DestroyWindow),
+        context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) FailToOpen(SDL_GetError());
+    multisample = !IsSoftwareRenderer();
+    SDL_GL_SetSwapInterval(options.offscreen || !multisample ? 0 : 1);
+  }
+
+  void Paint(const Gl::RenderTarget& target) {
+    painter.Paint(target);
+    drawCalls = Gl::TakeDrawCalls();
+  }
+
+  /// Leaves the frame in `resolved`: samples can be resolved only into an image of their own format.
+  void PaintMultisampled() {
+    resolved.Shape(Screen::Current().size, TargetKind::Flat);
+    samples.Shape(Screen::Current().size, TargetKind::Multisampled);
+    Paint(samples);
+    samples.CopyTo(resolved);
+  }
+
+  DisplayOptions options;
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+  FramePainter painter;
+  Gl::RenderTarget samples;
+  Gl::RenderTarget resolved;
+  bool multisample = false;
+  int drawCalls = 0;
+};
+
+Display& Display::Open(const DisplayOptions& options) {
+  if (Current()) throw InvalidOperationError("The display is open already");
+  Display& display = PerRun<OpenDisplay>().display.emplace(options);
+  display.FollowWindow();
+  return display;
+}
+
+Display* Display::Current() {
+  std::optional<Display>& display = PerRun<OpenDisplay>().display;
+  return display ? &*display : nullptr;
+}
+
+void Display::DrawIfDue() {
+  Display* display = Current();
+  if (display && display->_state->options.drawEveryFrame) display->DrawFrame();
+}
+
+Display::Display(const DisplayOptions& options) : _state(std::make_unique<State>(options)) {}
+Display::~Display() = default;
+
+void Display::FollowWindow() {
+  if (_state->options.offscreen) return;
+  Vector2Int size;
+  SDL_GL_GetDrawableSize(_state->window.get(), &size.x, &size.y);
+  Screen::Current().size = glm::max(size, Vector2Int(1));
+}
+
+float Display::PixelsPerPoint() const {
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(_state->window.get(), &points, nullptr);
+  SDL_GL_GetDrawableSize(_state->window.get(), &pixels, nullptr);
+  return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1;
+}
+
+Picture Display::Capture() {
+  _state->PaintMultisampled();
+  Picture picture{_state->resolved.Size(), _state->resolved.ReadPixels()};
+  const ptrdiff_t row = ptrdiff_t{picture.size.x} * kBytesPerPixel;
+  for (auto top = picture.pixels.begin(), bottom = picture.pixels.end() - row; top < bottom;
+       top += row, bottom -= row) {
+    std::swap_ranges(top, top + row, bottom);
+  }
+  return picture;
+}
+
+void Display::SaveScreenshot(const std::filesystem::path& file) {
+  Picture picture = Capture();
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size.x, picture.size.y, 0,
+                                         picture.size.x * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw Error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+int Display::DrawCalls() const { return _state->drawCalls; }
+
+void Display::Finish() { glFinish(); }
+
+void Display::DrawFrame() {
+  const Gl::RenderTarget window = Gl::RenderTarget::Window(Screen::Current().size);
+  if (_state->multisample) {
+    _state->PaintMultisampled();
+    _state->resolved.CopyTo(window);
+  } else {
+    _state->Paint(window);
+  }
+  SDL_GL_SwapWindow(_state->window.get());
+}
+
+}  // namespace Piecemeal

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/object.h"
+#include "engine/graphics/gl/gl.h"
+
+namespace Piecemeal {
+
+/// A picture in "sprites", an SVG or (named with its ".png") a PNG, which also serves as a material's
+/// texture.
+class Sprite : public Asset {
+ public:
+  static constexpr AssetFiles kFiles{"sprites", ".svg"};
+
+  /// The width and height that its file gives.
+  Vector2 Size() const;
+  /// Premultiplied and mipmapped, with its top at v = 0. Only while drawing.
+  const Gl::Texture& GetTexture() const;
+
+ private:
+  void LoadFile(const std::filesystem::path& file) override;
+
+  std::filesystem::path _file;
+  Vector2Int _size{1, 1};
+  mutable Gl::Texture _texture;
+};
+
+}  // namespace Piecemeal
