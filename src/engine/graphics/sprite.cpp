@@ -41,20 +41,21 @@ void Premultiply(std::span<uint8_t> pixels) {
 
 Vector2 Sprite::Size() const { return _size; }
 
+Picture Sprite::Rasterise(float longerSide) const {
+  const float longer = std::max(Size().x, Size().y);
+  const Surface surface = Decode(_file, glm::max(Size() * (longerSide / longer), 1.f));
+  if (!surface) return {{1, 1}, {255, 255, 255, 255}};
+  const auto* start = static_cast<const uint8_t*>(surface->pixels);
+  Picture picture{{surface->w, surface->h}, {start, start + ptrdiff_t{surface->pitch} * surface->h}};
+  Premultiply(picture.pixels);
+  return picture;
+}
+
 const Gl::Texture& Sprite::GetTexture() const {
   if (!_texture.IsEmpty()) return _texture;
-  const float longer = std::max(Size().x, Size().y);
-  const Surface surface =
-      Decode(_file, Size() * (Clamp(longer * 2, kShortestDrawing, kLongestDrawing) / longer));
-  if (!surface) {
-    constexpr std::array<uint8_t, 4> kPlain{255, 255, 255, 255};
-    _texture.Upload({1, 1}, Gl::PixelFormat::Rgba, kPlain.data());
-    return _texture;
-  }
-  const std::span pixels(static_cast<uint8_t*>(surface->pixels),
-                         static_cast<size_t>(surface->pitch * surface->h));
-  Premultiply(pixels);
-  _texture.Upload({surface->w, surface->h}, Gl::PixelFormat::Rgba, pixels.data(), Gl::Mipmaps::Yes);
+  const Picture picture =
+      Rasterise(Clamp(std::max(Size().x, Size().y) * 2, kShortestDrawing, kLongestDrawing));
+  _texture.Upload(picture.size, Gl::PixelFormat::Rgba, picture.pixels.data(), Gl::Mipmaps::Yes);
   return _texture;
 }
 

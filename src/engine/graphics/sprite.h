@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/object.h"
+#include "engine/graphics/display.h"
 #include "engine/graphics/gl/gl.h"
 
 namespace Piecemeal {
@@ -15,6 +16,8 @@ class Sprite : public Asset {
 
   /// The width and height that its file gives.
   Vector2 Size() const;
+  /// Premultiplied pixels: an SVG drawn with that length for its longer side, a PNG at its own size.
+  Picture Rasterise(float longerSide) const;
   /// Premultiplied and mipmapped, with its top at v = 0. Only while drawing.
   const Gl::Texture& GetTexture() const;
 

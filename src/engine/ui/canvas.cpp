@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/system/projection.h"
 #include "engine/ui/system/ui_system.h"
@@ -46,7 +47,12 @@ Vector2 Canvas::ScreenToLocalPoint(const Vector2& screenPoint) const {
 
 std::optional<Matrix> Canvas::ToClip() const {
   if (space == CanvasSpace::Screen) return glm::scale(Matrix(1), Vector3(2.f / Size(), 0));
-  return std::nullopt;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  if (!billboard) return camera->ViewProjection() * transform().WorldMatrix();
+  Matrix pose = glm::scale(glm::mat4_cast(camera->transform().Rotation()), transform().WorldScale());
+  pose[3] = Vector4(transform().Position(), 1);
+  return camera->ViewProjection() * pose;
 }
 
 void Canvas::LayOut() { LayOutChildren(object(), Size()); }

@@ -1,9 +1,12 @@
 #include "engine/ui/image.h"
 
+#include "engine/graphics/sprite.h"
+
 namespace Piecemeal {
 
 void Image::Describe(Type<Image>& type) {
   type.Base<Graphic>()
+      .Field("sprite", &Image::sprite)
       .Field("keepAspect", &Image::keepAspect)
       .Field("fill", &Image::fill)
       .Field("fillAmount", &Image::_fillAmount, 0, 1)

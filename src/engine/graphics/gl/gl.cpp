@@ -137,6 +137,13 @@ void Texture::Upload(Vector2Int size, PixelFormat format, const uint8_t* pixels,
   if (mipmaps == Mipmaps::Yes) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void Texture::UploadPart(Vector2Int corner, Vector2Int size, PixelFormat format, const uint8_t* pixels) {
+  Bind();
+  const PixelLayout& layout = kPixelLayouts[static_cast<size_t>(format)];
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, layout.channels, layout.numbers,
+                  pixels);
+}
+
 void Texture::Bind(int unit) const {
   glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D, _name);

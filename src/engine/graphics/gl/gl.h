@@ -65,6 +65,8 @@ class Texture {
  public:
   /// Null `pixels` leave it undefined.
   void Upload(Vector2Int size, PixelFormat format, const uint8_t* pixels, Mipmaps mipmaps = Mipmaps::No);
+  /// Replaces a rectangle of a texture that has no mipmaps.
+  void UploadPart(Vector2Int corner, Vector2Int size, PixelFormat format, const uint8_t* pixels);
   void Bind(int unit = 0) const;
 
   bool IsEmpty() const { return _name == 0; }

@@ -4,7 +4,10 @@
 #include <ranges>
 
 #include "engine/core/log.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/running.h"
 #include "engine/input/input_queue.h"
+#include "engine/ui/drawing/ui_renderer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/system/projection.h"
 
@@ -33,13 +36,22 @@ Matrix LocalMatrix(const Transform& transform) {
   return matrix;
 }
 
+/// A canvas in the world fades away where the fog would hide it.
+float ClarityAt(float distance) {
+  const Ref<Environment> environment = Running<Environment>::Newest();
+  return environment ? 1 - InverseLerp(environment->fog.x, environment->fog.y, distance) : 1;
+}
+
 bool Contains(const Vector2& size, const Vector2& point) {
   return std::abs(point.x) <= size.x / 2 && std::abs(point.y) <= size.y / 2;
 }
 
 }  // namespace
 
-UiSystem::UiSystem() { InputQueue::Current().overUiTest = Ui::IsOver; }
+UiSystem::UiSystem() {
+  InputQueue::Current().overUiTest = Ui::IsOver;
+  PerRun<UiRenderer>();
+}
 
 void UiSystem::Add(Canvas& canvas) {
   if (std::ranges::find(_canvases, Ref<Canvas>(canvas)) == _canvases.end()) _canvases.emplace_back(canvas);
@@ -76,7 +88,9 @@ const std::vector<ShownElement>& UiSystem::Survey() {
     }
     appearance.toClip = toClip;
     appearance.size = appearance.canvasSize = canvas->Size();
-    SurveyTree(canvas->object(), appearance, canvas->space == CanvasSpace::World && !canvas->onTop);
+    const bool inWorld = canvas->space == CanvasSpace::World && !canvas->onTop;
+    if (inWorld) appearance.tint.a *= ClarityAt(toClip[3].w);
+    SurveyTree(canvas->object(), appearance, inWorld);
   }
   return _shown;
 }

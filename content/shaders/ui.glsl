@@ -1,0 +1,77 @@
+// The user interface. SHAPE, PICTURE or GLYPH chooses the brush; with none it is a flat colour.
+#ifdef VERTEX
+layout(location = 0) in vec4 aClip;
+layout(location = 1) in vec2 aPoint;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutlineColor;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec4 aStyle;
+
+out vec2 point;
+out vec4 color;
+flat out vec4 outlineColor;
+flat out vec4 shape;
+flat out vec4 style;
+
+void main() {
+  gl_Position = aClip;
+  point = aPoint;
+  color = vec4(aColor.rgb * aColor.a, aColor.a);
+  outlineColor = vec4(aOutlineColor.rgb * aOutlineColor.a, aOutlineColor.a);
+  shape = aShape;
+  style = aStyle;
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D atlas;
+
+in vec2 point;
+in vec4 color;
+flat in vec4 outlineColor;
+flat in vec4 shape;
+flat in vec4 style;
+
+out vec4 result;
+
+#if defined(SHAPE)
+const vec4 kLipShade = vec4(0.74, 0.7, 0.8, 1);
+const float kGlossInset = 3.5;
+
+// The distance to the rounded rectangle's edge; negative inside.
+float Edge(vec2 at) {
+  vec2 corner = abs(at) - shape.xy + shape.z;
+  return length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - shape.z;
+}
+
+void main() {
+  float outline = shape.w, lip = style.x, gloss = style.y, ring = style.z;
+  float pixelsPerUnit = 2.0 / (fwidth(point.x) + fwidth(point.y));
+  float edge = Edge(point);
+  edge = ring > 0.0 ? max(edge, -edge - ring) : edge;
+
+  // How far inside the shape, the outline, the gloss's margin and the raised face, in pixels.
+  vec4 depths = -vec4(edge, edge + outline, edge + outline + kGlossInset, Edge(point - vec2(0, lip)) + outline);
+  vec4 inside = clamp(depths * pixelsPerUnit + 0.5, 0.0, 1.0);
+  float upperHalf = clamp((point.y - lip * 0.5) * pixelsPerUnit + 0.5, 0.0, 1.0);
+
+  vec4 face = mix(color * kLipShade, color, lip > 0.0 ? inside.w : 1.0);
+  face = mix(face, color.aaaa, gloss * inside.z * upperHalf);
+  result = face * inside.y + outlineColor * (inside.x - inside.y);
+}
+#elif defined(PICTURE)
+void main() {
+  vec4 texel = texture(atlas, point);
+  float grey = dot(texel, vec4(0.25, 0.45, 0.1, 0.1));
+  result = vec4(mix(texel.rgb, vec3(grey), style.x), texel.a) * color;
+}
+#elif defined(GLYPH)
+void main() {
+  float field = texture(atlas, point).r;
+  float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+  result = color * clamp((field - style.x) / perPixel + 0.5, 0.0, 1.0);
+}
+#else
+void main() { result = color; }
+#endif
+#endif

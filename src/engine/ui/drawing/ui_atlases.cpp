@@ -1,0 +1,84 @@
+#include "engine/ui/drawing/ui_atlases.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/font.h"
+
+namespace Piecemeal {
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr float kShortestSprite = 32;
+constexpr float kLongestSprite = 1024;
+/// A sprite may be stretched this much before it is drawn again at twice the size.
+constexpr float kMostStretch = 1.2f;
+
+}  // namespace
+
+std::optional<AtlasArea> Atlas::Add(Vector2Int size, const uint8_t* pixels) {
+  if (size.x > kAtlasSide || size.y > kAtlasSide) {
+    Log::Warning("A picture of {} pixels is too large for the interface", ToText(size));
+    return std::nullopt;
+  }
+  auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
+    return size.y <= candidate.height && 2 * size.y > candidate.height &&
+           candidate.used + size.x <= kAtlasSide;
+  });
+  if (shelf == _shelves.end()) {
+    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+    if (top + size.y > kAtlasSide) {
+      _overflowed = true;
+      return std::nullopt;
+    }
+    shelf = _shelves.insert(shelf, {top, size.y, 0});
+  }
+  const Vector2Int corner(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
+  if (_texture.IsEmpty()) _texture.Upload(Vector2Int(kAtlasSide), _format, nullptr);
+  _texture.UploadPart(corner, size, _format, pixels);
+
+  const Vector2 first = (Vector2(corner) + 0.5f) / float{kAtlasSide};
+  const Vector2 last = (Vector2(corner + size) - 0.5f) / float{kAtlasSide};
+  return AtlasArea{{first.x, last.y}, {last.x, first.y}};
+}
+
+void Atlas::Clear() {
+  _shelves.clear();
+  _overflowed = false;
+}
+
+std::optional<AtlasArea> UiAtlases::SpriteArea(const Sprite& sprite, float pixels) {
+  const int wanted = ToInt(Clamp(pixels / kMostStretch, kShortestSprite, kLongestSprite));
+  const uint32_t length = std::bit_ceil(static_cast<uint32_t>(wanted));
+  const auto [entry, isNew] = _spriteAreas.try_emplace({sprite, length});
+  if (isNew) {
+    const Picture picture = sprite.Rasterise(static_cast<float>(length));
+    entry->second = sprites.Add(picture.size, picture.pixels.data());
+  }
+  return entry->second;
+}
+
+const AtlasGlyph* UiAtlases::Glyph(const Font& font, char32_t character) {
+  const auto [entry, isNew] = _glyphs.try_emplace({font, character});
+  if (isNew) {
+    const GlyphField field = font.Render(character);
+    const auto area = field.distances.empty() ? std::nullopt : glyphs.Add(field.size, field.distances.data());
+    const Vector2 bottomLeft(field.topLeft.x, field.topLeft.y - field.size.y);
+    if (area) entry->second = AtlasGlyph{*area, bottomLeft + 0.5f, Vector2(field.size - 1)};
+  }
+  return entry->second ? &*entry->second : nullptr;
+}
+
+bool UiAtlases::ClearIfOverflowed() {
+  if (!sprites.HasOverflowed() && !glyphs.HasOverflowed()) return false;
+  sprites.Clear();
+  glyphs.Clear();
+  _spriteAreas.clear();
+  _glyphs.clear();
+  return true;
+}
+
+}  // namespace Piecemeal
