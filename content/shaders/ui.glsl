@@ -35,7 +35,6 @@ flat in vec4 style;
 out vec4 result;
 
 #if defined(SHAPE)
-const vec4 kLipShade = vec4(0.74, 0.7, 0.8, 1);
 const float kGlossInset = 3.5;
 
 // The distance to the rounded rectangle's edge; negative inside.
@@ -55,7 +54,9 @@ void main() {
   vec4 inside = clamp(depths * pixelsPerUnit + 0.5, 0.0, 1.0);
   float upperHalf = clamp((point.y - lip * 0.5) * pixelsPerUnit + 0.5, 0.0, 1.0);
 
-  vec4 face = mix(color * kLipShade, color, lip > 0.0 ? inside.w : 1.0);
+  // Multiplied by itself the colour deepens, where plain darkening would turn it muddy.
+  vec4 lipColor = vec4(color.rgb * (0.4 + 0.45 * color.rgb / max(color.a, 0.001)), color.a);
+  vec4 face = mix(lipColor, color, lip > 0.0 ? inside.w : 1.0);
   face = mix(face, color.aaaa, gloss * inside.z * upperHalf);
   result = face * inside.y + outlineColor * (inside.x - inside.y);
 }
@@ -68,7 +69,9 @@ void main() {
 #elif defined(GLYPH)
 void main() {
   float field = texture(atlas, point).r;
-  float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+  // The field's own slope is too coarse to measure; the least step keeps huge letters from showing its levels.
+  float texelsPerPixel = (length(dFdx(point)) + length(dFdy(point))) * 0.5 * float(textureSize(atlas, 0).x);
+  float perPixel = max(texelsPerPixel * style.y, 3.0 / 255.0);
   result = color * clamp((field - style.x) / perPixel + 0.5, 0.0, 1.0);
 }
 #else

@@ -8,7 +8,6 @@
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/typewriter.h"
-#include "engine/ui/drawing/ui_batches.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/view.h"
@@ -244,17 +243,6 @@ TEST_F(UiTest, AWorldCanvasShowsThroughTheCameraAndOnlyInItsView) {
   Named("Eye")->transform().Rotate({0, 180, 0});
   EXPECT_THAT(Ui::VisibleTexts(), IsEmpty());
   EXPECT_FALSE(Ui::IsOver(kMiddle));
-}
-
-TEST(UiBatchesTest, GraphicsShareADrawCallUnlessThatWouldChangeWhatCoversWhat) {
-  UiBatches batches;
-  const auto addLabelledCard = [&](float x) {
-    for (const Brush brush : {Brush::Shape, Brush::Glyph}) batches.Open(brush, {{x, 0}, {x + 10, 10}});
-  };
-  addLabelledCard(0), addLabelledCard(20), addLabelledCard(40);
-  EXPECT_EQ(batches.All().size(), 2u);
-  addLabelledCard(25);
-  EXPECT_EQ(batches.All().size(), 4u);
 }
 
 }  // namespace

@@ -14,8 +14,12 @@ namespace {
 constexpr int kAtlasSide = 2048;
 constexpr float kShortestSprite = 32;
 constexpr float kLongestSprite = 1024;
-/// A sprite may be stretched this much before it is drawn again at twice the size.
-constexpr float kMostStretch = 1.2f;
+/// Large sprites are slow to draw, so they are stretched a little before they are drawn at twice the size.
+constexpr float kLargeSprite = 400;
+constexpr float kMostStretch = 1.3f;
+/// A glyph takes milliseconds to make. These are made with the first, so that counters and titles never
+/// stutter.
+constexpr std::u32string_view kCommonCharacters = U"0123456789+ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 }  // namespace
 
@@ -51,7 +55,8 @@ void Atlas::Clear() {
 }
 
 std::optional<AtlasArea> UiAtlases::SpriteArea(const Sprite& sprite, float pixels) {
-  const int wanted = ToInt(Clamp(pixels / kMostStretch, kShortestSprite, kLongestSprite));
+  const int wanted =
+      ToInt(Clamp(pixels > kLargeSprite ? pixels / kMostStretch : pixels, kShortestSprite, kLongestSprite));
   const uint32_t length = std::bit_ceil(static_cast<uint32_t>(wanted));
   const auto [entry, isNew] = _spriteAreas.try_emplace({sprite, length});
   if (isNew) {
@@ -62,6 +67,13 @@ std::optional<AtlasArea> UiAtlases::SpriteArea(const Sprite& sprite, float pixel
 }
 
 const AtlasGlyph* UiAtlases::Glyph(const Font& font, char32_t character) {
+  if (_glyphs.empty()) {
+    for (const char32_t common : kCommonCharacters) FindOrAddGlyph(font, common);
+  }
+  return FindOrAddGlyph(font, character);
+}
+
+const AtlasGlyph* UiAtlases::FindOrAddGlyph(const Font& font, char32_t character) {
   const auto [entry, isNew] = _glyphs.try_emplace({font, character});
   if (isNew) {
     const GlyphField field = font.Render(character);

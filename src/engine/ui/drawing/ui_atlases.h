@@ -72,6 +72,8 @@ class UiAtlases {
     uint32_t slot, generation, variant;
   };
 
+  const AtlasGlyph* FindOrAddGlyph(const Font& font, char32_t character);
+
   std::map<Key, std::optional<AtlasArea>> _spriteAreas;
   std::map<Key, std::optional<AtlasGlyph>> _glyphs;
 };

@@ -17,7 +17,8 @@ struct UiVertex {
   Color color;
   Color outlineColor = {};
   Vector4 shape{0};  ///< Half the width, half the height, the corner radius, the outline.
-  Vector4 style{0};  ///< Shape: lip, gloss, ring. Picture: greyness. Glyph: the field's value at the edge.
+  /// Shape: lip, gloss, ring. Picture: greyness. Glyph: the field's value at the edge, and its slope.
+  Vector4 style{0};
 };
 
 /// A frame's quads, gathered into few draw calls: a graphic joins an earlier batch whenever nothing that

@@ -29,6 +29,10 @@ Color Greyed(const Color& color) {
   return {grey, grey, grey * 1.08f, color.a};
 }
 
+/// In ems. Letters are chunkier than the font's own, but a division sign whose dots met its bar would read as
+/// a plus.
+float ExtraWeight(char32_t character) { return character == U'÷' ? -0.01f : 0.016f; }
+
 /// Calls `add` with the quads that cover the filled part of a rectangle around the origin.
 template <class Add>
 void ForFilledQuads(Fill fill, float amount, const Vector2& half, Add add) {
@@ -171,22 +175,22 @@ void Painter::PaintText(const Text& text) {
 }
 
 void Painter::AddGlyphs(const Text& text, const Color& color, float grown, float dropped) {
-  constexpr float kExtraWeight = 0.016f;  // Ems: chunkier than the font's own strokes.
-  constexpr float kSoftEdge = 3;          // Pixels of the field.
+  constexpr float kSoftEdge = 3;  // Pixels of the field.
+  constexpr float kSlope = 0.5f / GlyphField::kSpread;
   const Typesetting& typesetting = text.Typeset(_look.size);
-  const float reach = (grown + kExtraWeight) * GlyphField::kPixelsPerEm;
-  const float unused = std::max(GlyphField::kSpread - reach - kSoftEdge, 0.f);
   const float unitsPerPixel = typesetting.size / GlyphField::kPixelsPerEm;
-  const UiVertex common{.color = color, .style = {0.5f - 0.5f * reach / GlyphField::kSpread, 0, 0, 0}};
   const Font& font = *text.GetFont();
 
   for (const auto& [character, pen] :
        std::span(typesetting.glyphs).first(static_cast<size_t>(text.RevealedCount()))) {
     const AtlasGlyph* glyph = character > ' ' ? _atlases.Glyph(font, character) : nullptr;
     if (!glyph) continue;
+    const float reach = (grown + ExtraWeight(character)) * GlyphField::kPixelsPerEm;
+    const float unused = std::max(GlyphField::kSpread - reach - kSoftEdge, 0.f) * unitsPerPixel;
     const Vector2 min = pen + glyph->bottomLeft * unitsPerPixel - Vector2(0, dropped * typesetting.size);
     const Vector2 size = glyph->size * unitsPerPixel;
-    Add(Box(min + unused * unitsPerPixel, min + size - unused * unitsPerPixel), common,
+    Add(Box(min + unused, min + size - unused),
+        {.color = color, .style = {0.5f - reach * kSlope, kSlope, 0, 0}},
         [&](UiVertex& vertex) { vertex.point = glyph->area.At((vertex.point - min) / size); });
   }
 }

@@ -1,0 +1,50 @@
+#include "engine/graphics/display.h"
+#include "engine/ui/drawing/ui_batches.h"
+#include "support/engine_test.h"
+
+namespace Piecemeal {
+namespace {
+
+class UiDrawingTest : public EngineTest {
+ protected:
+  /// The colour at a point of the canvas.
+  static Vector3 ColorAt(const Picture& picture, int x, int y) {
+    const auto index =
+        static_cast<size_t>((picture.size.y / 2 - y) * picture.size.x + picture.size.x / 2 + x);
+    const uint8_t* pixel = &picture.pixels.at(4 * index);
+    return Vector3(pixel[0], pixel[1], pixel[2]) / 255.f;
+  }
+};
+
+TEST_F(UiDrawingTest, EveryKindOfGraphicReachesTheScreenFilledAsFarAsItShouldBe) {
+  Display& display = Display::Open({.offscreen = true, .drawEveryFrame = false});
+  WriteContent("sprites/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+    <rect width="8" height="8" fill="#00f"/><rect width="8" height="4" fill="#0f0"/></svg>)");
+  LoadObjects(R"([{"Canvas": {}, "Panel": {"color": "#000000"}, "children": [
+    {"Rect": {"size": 100, "at": [0, 300]}, "Panel": {"color": "#ff0000", "radius": 8, "fillAmount": 0.25}},
+    {"Rect": {"size": 100}, "Image": {"sprite": "flag", "fill": "Radial", "fillAmount": 0.5}},
+    {"Rect": {"size": 200, "at": [0, -300]}, "Text": {"text": "I", "size": 200}}]}])");
+  const Picture picture = display.Capture();
+
+  EXPECT_THAT(ColorAt(picture, -35, 300), IsNear({1, 0, 0}));
+  EXPECT_THAT(ColorAt(picture, 0, 300), IsNear(kZero));
+  EXPECT_THAT(ColorAt(picture, 25, 30), IsNear({0, 1, 0}));
+  EXPECT_THAT(ColorAt(picture, 25, -30), IsNear({0, 0, 1}));
+  EXPECT_THAT(ColorAt(picture, -25, 30), IsNear(kZero));
+  EXPECT_THAT(ColorAt(picture, 0, -300), IsNear(kOne));
+  EXPECT_THAT(ColorAt(picture, 30, -300), IsNear(kZero));
+}
+
+TEST(UiBatchesTest, GraphicsShareADrawCallUnlessThatWouldChangeWhatCoversWhat) {
+  UiBatches batches;
+  const auto addLabelledCard = [&](float x) {
+    for (const Brush brush : {Brush::Shape, Brush::Glyph}) batches.Open(brush, {{x, 0}, {x + 10, 10}});
+  };
+  addLabelledCard(0), addLabelledCard(20), addLabelledCard(40);
+  EXPECT_EQ(batches.All().size(), 2u);
+  addLabelledCard(25);
+  EXPECT_EQ(batches.All().size(), 4u);
+}
+
+}  // namespace
+}  // namespace Piecemeal
