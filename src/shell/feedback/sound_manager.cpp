@@ -1,6 +1,7 @@
 #include "shell/feedback/sound_manager.h"
 
 #include "engine/core/random.h"
+#include "engine/ui/ui.h"
 #include "framework/save/save_system.h"
 
 namespace Piecemeal::Zuvel::Sounds {
@@ -35,6 +36,7 @@ void SoundManager::SpawnRandomPitch(Ref<AudioClip> clip, const Vector3& startPos
 
 void SoundManager::SetMasterAudioOn(bool on) {
   _audioOn = on;
+  UiSounds::SetMuted(!on);
   _saveSystem->SetValue(kAudioOnKey, on, Tessavine::Lite::Utils::SaveMode::Force);
 }
 
