@@ -3,7 +3,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(GTest REQUIRED)
+find_package(GTest QUIET)
 
 # What the engine is built on. None of it shows in the engine's public headers.
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET

@@ -43,3 +43,25 @@ function(add_test_program folder)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 900)
 endfunction()
+
+# add_program(NAME SOURCES FILE... ON LIBRARY...): a program that `./play --build-only` leaves in build/bin.
+add_custom_target(programs)
+function(add_program name)
+  cmake_parse_arguments(arg "" "" "SOURCES;ON" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_ON})
+  add_dependencies(programs ${name})
+endfunction()
+
+# add_script_tests(PATTERN [BEFORE WORD...] [AFTER WORD...]): a test for each matching file in or below the
+# pattern's folder, which bash runs from the project's folder with those words around the file's name.
+function(add_script_tests pattern)
+  cmake_parse_arguments(arg "" "" "BEFORE;AFTER" ${ARGN})
+  file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${pattern})
+  foreach(script IN LISTS scripts)
+    add_test(NAME ${script} COMMAND bash ${arg_BEFORE} ${script} ${arg_AFTER}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # They are the longest tests, so they start first.
+    set_tests_properties(${script} PROPERTIES TIMEOUT 1800 COST 100)
+  endforeach()
+endfunction()

@@ -1,6 +1,5 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/input/input_queue.h"
@@ -8,11 +7,8 @@
 namespace Piecemeal {
 
 EngineTest::EngineTest() {
-  std::string pattern = std::filesystem::temp_directory_path() / "piecemeal-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw Error("Cannot make a temporary folder");
-  _folder = pattern;
-  contentFolder = _folder / "content";
-  dataFolder = _folder / "data";
+  contentFolder = _folder.Path() / "content";
+  dataFolder = _folder.Path() / "data";
   std::filesystem::create_directories(dataFolder);
   WriteContent("config.json", R"({"scenes": [], "process": null})");
   Log::Listen(_listening, [this](const LogLine& line) {
@@ -21,11 +17,7 @@ EngineTest::EngineTest() {
   });
 }
 
-EngineTest::~EngineTest() {
-  Quit();
-  std::error_code ignored;
-  std::filesystem::remove_all(_folder, ignored);
-}
+EngineTest::~EngineTest() { Quit(); }
 
 void EngineTest::TearDown() {
   Quit();

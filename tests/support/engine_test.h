@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace Piecemeal {
 
@@ -80,7 +81,7 @@ class EngineTest : public testing::Test {
   std::optional<Engine> engine;
 
  private:
-  std::filesystem::path _folder;
+  TemporaryFolder _folder;
   std::vector<std::string> _errors;
   int _scenesWritten = 0;
   Lifetime _listening;

@@ -1,11 +1,14 @@
 #include "engine/runtime/engine.h"
 
+#include <chrono>
+
 #include "engine/animation/animation_player.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/core/fields/type_registry.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/device/screen.h"
 #include "engine/device/simulated_device.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/effects/particle_system.h"
@@ -27,11 +30,13 @@ Engine::Engine(const EngineOptions& options) {
     Application::Current().contentFolders = options.contentFolders;
     Application::Current().dataFolder = options.dataFolder;
     Device::Install(options.device ? options.device : std::make_shared<SimulatedDevice>());
+    if (options.screenSize) Screen::Current().size = *options.screenSize;
     Random::Seed(options.seed);
     RegisterEngineTypes(PerRun<TypeRegistry>());
     if (options.registerTypes) options.registerTypes(PerRun<TypeRegistry>());
     // A bad configuration is reported now, not in the middle of the game.
     Scenes::BuildList();
+    if (options.openOutputs) options.openOutputs();
     PerRun<SceneManager>().OpenPersistent();
   } catch (...) {
     ShutDown();
@@ -84,7 +89,7 @@ void Engine::Step(double realSeconds) {
   PerRun<UiSystem>().LayOut();
   ParticleSystem::AdvanceAll();
 
-  Display::DrawIfDue();
+  Draw();
 
   // The end of the frame, after drawing.
   schedule.routines.Fire(true);
@@ -100,6 +105,12 @@ void Engine::StepPhysics() {
     PerRun<World>().FixedUpdate();
   }
   clock.inFixedStep = false;
+}
+
+void Engine::Draw() {
+  const auto start = std::chrono::steady_clock::now();
+  Display::DrawIfDue();
+  _drawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Engine::SetFocus(bool hasFocus) {

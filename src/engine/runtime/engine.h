@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "engine/core/maths.h"
 
 namespace Piecemeal {
 
@@ -20,6 +23,9 @@ struct EngineOptions {
   std::function<void(TypeRegistry&)> registerTypes;
   /// A simulated one when left out.
   std::shared_ptr<Device> device;
+  std::optional<Vector2Int> screenSize;
+  /// Opens the display and the sound device, if the run has any, before anything of the game runs.
+  std::function<void()> openOutputs;
 };
 
 /// One run of the game: it owns all run-wide state and runs the frame. Only one exists at a time.
@@ -34,14 +40,18 @@ class Engine {
 
   /// Runs one frame that comes `realSeconds` after the last.
   void Step(double realSeconds);
+  /// How much of the last frame went on drawing, by the wall clock.
+  double DrawSeconds() const { return _drawSeconds; }
 
   /// Losing focus also pauses the application, as it does on a phone.
   void SetFocus(bool hasFocus);
 
  private:
   void StepPhysics();
+  void Draw();
   static void ShutDown();
 
+  double _drawSeconds = 0;
   bool _hasFocus = true;
 };
 

@@ -1,0 +1,87 @@
+#include "playtest/driver.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/graphics/display.h"
+#include "engine/input/input_queue.h"
+#include "engine/ui/ui.h"
+#include "playtest/script_line.h"
+
+namespace Piecemeal::Playtest {
+namespace {
+
+constexpr float kLongestEntrance = 2;
+constexpr float kRestingPixels = 1;
+
+}  // namespace
+
+void Driver::RunFrame() {
+  using WallClock = std::chrono::steady_clock;
+  const WallClock::time_point start = WallClock::now();
+  const auto elapsed = [start] { return std::chrono::duration<double>(WallClock::now() - start).count(); };
+
+  _engine.Step(1.0 / _framesPerSecond);
+  const double simulation = elapsed() - _engine.DrawSeconds();
+  Display* display = Display::Current();
+  if (display) display->Finish();
+  stats.Add(simulation, elapsed(), display ? display->DrawCalls() : 0);
+
+  if (afterFirstFrame) std::exchange(afterFirstFrame, {})();
+}
+
+void Driver::Wait(float seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int left = FramesIn(seconds); !condition(); --left) {
+    if (left == 0) return false;
+    RunFrame();
+  }
+  return true;
+}
+
+int Driver::FramesIn(float seconds) const {
+  return RoundToInt(seconds * static_cast<float>(_framesPerSecond));
+}
+
+void Driver::Press(const Vector2& point) {
+  if (Input::PointerHeld()) Release();
+  _finger = point;
+  InputQueue::Current().Press(point);
+  RunFrame();
+}
+
+void Driver::Move(const Vector2& point, float seconds) {
+  const Vector2 start = std::exchange(_finger, point);
+  const int frames = std::max(FramesIn(seconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    InputQueue::Current().Move(Lerp(start, point, static_cast<float>(frame) / static_cast<float>(frames)));
+    RunFrame();
+  }
+}
+
+void Driver::Release() {
+  InputQueue::Current().Release();
+  RunFrame();
+}
+
+void Driver::Tap(const Vector2& point) {
+  Press(point);
+  Release();
+}
+
+void Driver::Click(std::string_view name) {
+  std::optional<ScreenRectangle> place;
+  const auto hasComeToRest = [&] {
+    const std::optional<ScreenRectangle> before = std::exchange(place, Ui::FindVisible(name));
+    return before && place && glm::distance(before->Middle(), place->Middle()) < kRestingPixels &&
+           Ui::IsOver(place->Middle());
+  };
+  WaitUntil(hasComeToRest, kLongestEntrance);
+  if (!place) throw ScriptError("no UI object of that name is visible");
+  Tap(place->Middle());
+}
+
+}  // namespace Piecemeal::Playtest
