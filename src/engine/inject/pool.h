@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -22,7 +23,11 @@ class ObjectPool {
     return Instantiate(_original);
   }
 
-  void Return(Ref<T> item) { _idle.push_back(item); }
+  /// An item that is already back is not taken in again, or two users would get it.
+  void Return(Ref<T> item) {
+    if (std::ranges::find(_idle, item) == _idle.end()) _idle.push_back(item);
+  }
+
   int IdleCount() const { return static_cast<int>(_idle.size()); }
 
  private:
