@@ -4,6 +4,8 @@
 
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/running.h"
 #include "engine/scene/scene_object.h"
 
 namespace Piecemeal {
@@ -12,71 +14,58 @@ namespace {
 /// Radians per second; unlike rates keep a shake from tracing a line.
 const Vector2 kShakeRates{71, 53};
 
-/// The running cameras and rigs in the order they were enabled, and the shake that they share.
-struct Studio {
-  float ShakeStrength() const { return shakeStrength * InverseLerp(0, shakeDuration, shakeLeft); }
+/// The one shake that all rigs share.
+struct Tremor {
+  float StrengthNow() const { return strength * InverseLerp(0, duration, secondsLeft); }
 
-  Vector3 AdvanceShake() {
-    shakeLeft = std::max(shakeLeft - Time::Delta(), 0.f);
-    const Vector2 angles = kShakeRates * shakeLeft;
-    return Vector3(std::sin(angles.x), std::sin(angles.y), 0) * ShakeStrength();
+  Vector3 Advance() {
+    secondsLeft = std::max(secondsLeft - Time::Delta(), 0.f);
+    const Vector2 angles = kShakeRates * secondsLeft;
+    return Vector3(std::sin(angles.x), std::sin(angles.y), 0) * StrengthNow();
   }
 
-  std::vector<Ref<VirtualCamera>> cameras;
-  std::vector<Ref<CameraRig>> rigs;
-  float shakeStrength = 0;
-  float shakeDuration = 0;
-  float shakeLeft = 0;
+  float strength = 0;
+  float duration = 0;
+  float secondsLeft = 0;
 };
-
-bool IsStopped(Ref<Component> component) { return !component || !component->IsRunning(); }
-
-template <class T>
-void MoveToEnd(std::vector<Ref<T>>& list, T& item) {
-  std::erase(list, Ref<T>(item));
-  list.emplace_back(item);
-}
 
 }  // namespace
 
-void CameraRig::Describe(Type<CameraRig>& type) { type.Field("blendDuration", &CameraRig::blendDuration); }
+void CameraRig::Describe(Type<CameraRig>& type) {
+  type.Required("camera", &CameraRig::camera).Field("blendDuration", &CameraRig::blendDuration);
+}
 
 void CameraRig::AdvanceAll() {
-  Studio& studio = PerRun<Studio>();
-  std::erase_if(studio.cameras, IsStopped);
-  std::erase_if(studio.rigs, IsStopped);
+  const std::vector<VirtualCamera*>& cameras = Running<VirtualCamera>::All();
+  const std::vector<CameraRig*>& rigs = Running<CameraRig>::All();
+  // By index, because an extension may enable or disable a camera.
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    cameras[i]->Compose(std::ranges::any_of(rigs, [&](CameraRig* rig) { return rig->Shows(cameras[i]); }));
+  }
 
-  Ref<VirtualCamera> live;
-  // By index, because an extension may enable another camera.
-  for (size_t i = 0; i < studio.cameras.size(); ++i) {
-    const Ref<VirtualCamera> camera = studio.cameras[i];
-    if (!camera) continue;
-    camera->Compose(
-        std::ranges::any_of(studio.rigs, [&](Ref<CameraRig> rig) { return rig && rig->Shows(camera); }));
-    if (camera && (!live || camera->priority >= live->priority)) live = camera;
-  }
-  const Vector3 shake = studio.AdvanceShake();
-  for (const Ref<CameraRig>& rig : studio.rigs) {
-    if (rig && live) rig->Advance(live, shake);
-  }
+  const Vector3 shake = PerRun<Tremor>().Advance();
+  if (cameras.empty()) return;
+  const auto live = std::ranges::max_element(cameras.rbegin(), cameras.rend(), {}, &VirtualCamera::priority);
+  for (CameraRig* rig : rigs) rig->Advance(*live, shake);
 }
 
 void CameraRig::Shake(float strength, float seconds) {
-  Studio& studio = PerRun<Studio>();
-  if (strength < studio.ShakeStrength()) return;
-  studio.shakeStrength = strength;
-  studio.shakeDuration = studio.shakeLeft = seconds;
+  if (strength >= PerRun<Tremor>().StrengthNow()) PerRun<Tremor>() = {strength, seconds, seconds};
 }
 
-void CameraRig::Enlist(VirtualCamera& camera) { MoveToEnd(PerRun<Studio>().cameras, camera); }
+void CameraRig::Validate() {
+  if (!camera) camera = object().GetComponent<Camera>();
+}
 
 void CameraRig::OnEnabled() {
   _shots.clear();
-  MoveToEnd(PerRun<Studio>().rigs, *this);
+  Running<CameraRig>::Add(*this);
 }
 
-bool CameraRig::Shows(Ref<VirtualCamera> camera) const {
-  return std::ranges::find(_shots, camera, &Shot::camera) != _shots.end();
+void CameraRig::OnDisabled() { Running<CameraRig>::Remove(*this); }
+
+bool CameraRig::Shows(Ref<VirtualCamera> virtualCamera) const {
+  return std::ranges::find(_shots, virtualCamera, &Shot::camera) != _shots.end();
 }
 
 void CameraRig::Advance(Ref<VirtualCamera> live, const Vector3& shake) {
@@ -84,6 +73,7 @@ void CameraRig::Advance(Ref<VirtualCamera> live, const Vector3& shake) {
   const CameraState state = BlendShots();
   transform().SetPosition(state.rawPosition + state.rotation * shake);
   transform().SetRotation(state.rotation);
+  if (camera) camera->fieldOfView = state.fieldOfView;
 }
 
 CameraState CameraRig::BlendShots() {

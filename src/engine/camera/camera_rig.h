@@ -6,6 +6,8 @@
 
 namespace Piecemeal {
 
+class Camera;
+
 /// Moves the real camera on its object to the live virtual camera's shot, blending when that changes.
 class CameraRig : public Component {
  public:
@@ -17,6 +19,7 @@ class CameraRig : public Component {
   /// under way goes on instead.
   static void Shake(float strength, float seconds);
 
+  Ref<Camera> camera;          ///< The one on its object when left empty.
   float blendDuration = 0.5f;  ///< Seconds of game time.
 
   /// The camera that is shown or being blended to; empty before the first frame.
@@ -24,8 +27,6 @@ class CameraRig : public Component {
   bool IsBlending() const { return _shots.size() > 1; }
 
  private:
-  friend class VirtualCamera;
-
   /// A camera that fades in over those before it, so that a blend may start in the middle of another.
   struct Shot {
     Ref<VirtualCamera> camera;
@@ -34,10 +35,10 @@ class CameraRig : public Component {
     float elapsed = 0;
   };
 
-  static void Enlist(VirtualCamera& camera);
-
+  void Validate() override;
   void OnEnabled() override;
-  bool Shows(Ref<VirtualCamera> camera) const;
+  void OnDisabled() override;
+  bool Shows(Ref<VirtualCamera> virtualCamera) const;
   void Advance(Ref<VirtualCamera> live, const Vector3& shake);
   CameraState BlendShots();
 

@@ -1,9 +1,9 @@
 #include "engine/camera/virtual_camera.h"
 
 #include "engine/camera/camera_extension.h"
-#include "engine/camera/camera_rig.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/graphics/running.h"
 #include "engine/scene/scene_object.h"
 
 namespace Piecemeal {
@@ -32,8 +32,10 @@ void VirtualCamera::Snap() {
 
 void VirtualCamera::OnEnabled() {
   Snap();
-  CameraRig::Enlist(*this);
+  Running<VirtualCamera>::Add(*this);
 }
+
+void VirtualCamera::OnDisabled() { Running<VirtualCamera>::Remove(*this); }
 
 // A target that was destroyed leaves the shot as it was, where one that was never set leaves it to the
 // object.

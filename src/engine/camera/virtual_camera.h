@@ -46,6 +46,7 @@ class VirtualCamera : public Component {
   };
 
   void OnEnabled() override;
+  void OnDisabled() override;
   void Compose(bool isShown);
   void Extend(CameraStage stage);
 

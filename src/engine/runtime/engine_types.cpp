@@ -5,8 +5,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/core/fields/type_registry.h"
+#include "engine/feedback/feedback_set.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/inject/installer.h"
+#include "engine/physics/character_joint.h"
+#include "engine/physics/character_motor.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/path_finding.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/joystick.h"
@@ -17,11 +23,6 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/text.h"
 #include "engine/ui/view.h"
-#include "engine/physics/character_joint.h"
-#include "engine/physics/character_motor.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/path_finding.h"
-#include "engine/physics/rigid_body.h"
 
 namespace Piecemeal {
 
@@ -31,6 +32,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<AudioClip, AudioListener, AudioSource>();
   // Animation and cameras.
   types.Add<AnimationClip, AnimationPlayer, AnimationController, AimRig, VirtualCamera, CameraRig>();
+  types.Add<FeedbackSet>();
 
   // Injection.
   types.Add<InstallerList>();
