@@ -1,0 +1,59 @@
+#include "path/followers/simple_path_follower.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "path/nodes/path.h"
+
+namespace Piecemeal {
+
+using Zuvel::PathCreator::Path;
+
+void SimplePathFollower::Describe(Type<SimplePathFollower>& type) {
+  type.Field("path", &SimplePathFollower::path)
+      .Field("autoStart", &SimplePathFollower::autoStart)
+      .Field("speed", &SimplePathFollower::speed)
+      .Field("onEndReached", &SimplePathFollower::_onEndReached)
+      .Operation("StartFollowPath", &SimplePathFollower::StartFollowPath)
+      .Operation("StopFollowPath", &SimplePathFollower::StopFollowPath)
+      .Operation("SetRelativePosition", &SimplePathFollower::SetRelativePosition);
+}
+
+float SimplePathFollower::RelativePosition() const {
+  return path ? InverseLerp(0, static_cast<float>(path->PointCount()), static_cast<float>(_index)) : 0;
+}
+
+void SimplePathFollower::SetRelativePosition() {
+  if (BuildPath(1)) PlaceOnPoint(transform(), *path, 0);
+}
+
+void SimplePathFollower::Start() {
+  if (!BuildPath(2)) return;
+  _index = 1;
+  _destinationPosition = path->Positions()[_index];
+  _canMove = autoStart;
+}
+
+void SimplePathFollower::Update() {
+  constexpr float kReachedWithin = 1;
+  if (!_canMove || !_destinationPosition) return;
+  const Vector3 way = *_destinationPosition - transform().Position();
+  if (SquaredLength(way) < kReachedWithin * kReachedWithin) AdvanceDestination();
+  transform().SetPosition(transform().Position() + Normalized(way) * speed * Time::Delta());
+}
+
+bool SimplePathFollower::BuildPath(int pointCount) {
+  if (!path) path = Scenes::Find<Path>();
+  if (path) path->CreatePath();
+  return CheckPoints(path, pointCount, *this);
+}
+
+void SimplePathFollower::AdvanceDestination() {
+  if (path && ++_index < path->PointCount()) {
+    _destinationPosition = path->Positions()[_index];
+    return;
+  }
+  _canMove = false;
+  _onEndReached.Fire();
+}
+
+}  // namespace Piecemeal
