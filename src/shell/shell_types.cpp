@@ -4,6 +4,11 @@
 #include "shell/feedback/sound_haptic_manager.h"
 #include "shell/flow/analytics_manager.h"
 #include "shell/flow/game_manager.h"
+#include "shell/picture/camera_locks.h"
+#include "shell/picture/image_effects.h"
+#include "shell/picture/toon_setters.h"
+#include "shell/ragdoll/player_ragdoll.h"
+#include "shell/ragdoll/ragdoll_setter.h"
 #include "shell/settings/game_config.h"
 #include "shell/settings/game_settings.h"
 #include "shell/settings/general_settings.h"
@@ -12,6 +17,9 @@ namespace Piecemeal {
 
 void RegisterShellTypes(TypeRegistry& types) {
   using namespace Zuvel;
+  types.Add<PlayerRagdoll, RagdollSetter>();
+  types.Add<LockCameraX, LockCameraY, LockCameraZ, RenderBSC, RenderDepth, TestRenderImage>();
+  types.Add<Toon_Mobile_MbpSetter, Toon_MobileOutline_MbpSetter>();
   types.Add<FBAnalytics, GameManager>();
   types.Add<GameConfig, GameSettings, GeneralSettings>();
   types.Add<SoundHapticManager, Sounds::SoundManager, Sounds::SoundPlayer>();

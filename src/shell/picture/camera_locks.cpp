@@ -1,0 +1,17 @@
+#include "shell/picture/camera_locks.h"
+
+#include "engine/core/fields/type.h"
+
+namespace Piecemeal::Zuvel {
+
+void CameraLock::AfterStage(VirtualCamera&, CameraStage stage, CameraState& state, float) {
+  if (stage == CameraStage::Body && Enabled()) Pin(state.rawPosition);
+}
+
+void LockCameraX::Describe(Type<LockCameraX>& type) { type.Field("m_XPosition", &LockCameraX::m_XPosition); }
+
+void LockCameraY::Describe(Type<LockCameraY>& type) { type.Field("m_YPosition", &LockCameraY::m_YPosition); }
+
+void LockCameraZ::Describe(Type<LockCameraZ>& type) { type.Field("m_ZPosition", &LockCameraZ::m_ZPosition); }
+
+}  // namespace Piecemeal::Zuvel
