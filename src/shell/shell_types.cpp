@@ -9,9 +9,19 @@
 #include "shell/picture/toon_setters.h"
 #include "shell/ragdoll/player_ragdoll.h"
 #include "shell/ragdoll/ragdoll_setter.h"
+#include "shell/screens/currency_ui.h"
+#include "shell/screens/game_ui.h"
+#include "shell/screens/global_ui.h"
+#include "shell/screens/lose_ui.h"
+#include "shell/screens/pre_game_extended_ui.h"
+#include "shell/screens/pre_game_ui.h"
+#include "shell/screens/restart_button.h"
+#include "shell/screens/win_ui.h"
 #include "shell/settings/game_config.h"
 #include "shell/settings/game_settings.h"
 #include "shell/settings/general_settings.h"
+#include "shell/wiring/coin_chime.h"
+#include "shell/wiring/setting_toggles.h"
 
 namespace Piecemeal {
 
@@ -23,6 +33,9 @@ void RegisterShellTypes(TypeRegistry& types) {
   types.Add<FBAnalytics, GameManager>();
   types.Add<GameConfig, GameSettings, GeneralSettings>();
   types.Add<SoundHapticManager, Sounds::SoundManager, Sounds::SoundPlayer>();
+  types.Add<CurrencyUI, FinalScoreUI, GameUI, GlobalUI, LoseUI, PreGameExtendedUI, PreGameUI, RestartButton,
+            UIUtils, WinUI>();
+  types.Add<CoinChime, HapticsToggle, SoundToggle>();
 }
 
 }  // namespace Piecemeal
