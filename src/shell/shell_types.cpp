@@ -4,6 +4,10 @@
 #include "shell/feedback/sound_haptic_manager.h"
 #include "shell/flow/analytics_manager.h"
 #include "shell/flow/game_manager.h"
+#include "shell/flow/shell_installers.h"
+#include "shell/loading/custom_scene_loader.h"
+#include "shell/loading/level_loader.h"
+#include "shell/loading/tessavine_main_scene.h"
 #include "shell/picture/camera_locks.h"
 #include "shell/picture/image_effects.h"
 #include "shell/picture/toon_setters.h"
@@ -30,6 +34,9 @@ void RegisterShellTypes(TypeRegistry& types) {
   types.Add<PlayerRagdoll, RagdollSetter>();
   types.Add<LockCameraX, LockCameraY, LockCameraZ, RenderBSC, RenderDepth, TestRenderImage>();
   types.Add<Toon_Mobile_MbpSetter, Toon_MobileOutline_MbpSetter>();
+  types.Add<ArcadeIdle::General::GameInstaller, ArcadeIdle::General::SoundPlayerInstaller,
+            ArcadeIdle::General::UIInstaller>();
+  types.Add<CustomSceneLoader, LevelLoader, TessavineExtraInit, TessavineMainScene>();
   types.Add<FBAnalytics, GameManager>();
   types.Add<GameConfig, GameSettings, GeneralSettings>();
   types.Add<SoundHapticManager, Sounds::SoundManager, Sounds::SoundPlayer>();

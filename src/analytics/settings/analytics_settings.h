@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/device/platform.h"
+#include "engine/device/device.h"
 
 namespace Piecemeal::Tessavine::Analytics {
 

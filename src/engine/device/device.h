@@ -5,7 +5,7 @@
 
 namespace Piecemeal {
 
-enum class Platform { Android, Other };
+enum class Platform { Android, IPhone, Other };
 enum class Reachability { NotReachable, CarrierData, LocalNetwork };
 
 /// One run of the vibration motor.

@@ -1,10 +1,17 @@
 #include "framework/native/haptic_manager.h"
 
+#include "framework/native/haptic_android.h"
+
 namespace Piecemeal::Tessavine::Native {
+namespace {
+
+constexpr int kCooldownMilliseconds = 45;
+
+}  // namespace
 
 HapticManager::HapticManager(bool hapticEnabled, std::shared_ptr<IHapticNative> hapticNative)
     : _hapticNative(std::move(hapticNative)), _hapticEnabled(hapticEnabled) {
-  if (!_hapticNative) _hapticNative = std::make_shared<HapticEditor>();
+  if (!_hapticNative) _hapticNative = std::make_shared<HapticAndroid>(kCooldownMilliseconds);
 }
 
 void HapticManager::HapticSelection() {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/digests.h"
+
 namespace Piecemeal::Tessavine::Lite::Utils::SaveValue {
 
 std::string Detail::WriteJson(const std::function<void(const ContentWriter&)>& write) {
@@ -17,6 +19,17 @@ void Detail::ReadJson(std::string_view text, const std::function<void(const Cont
 }
 
 std::string Encode(const char* value) { return Encode(std::string(value)); }
+std::string Encode(const Bytes& value) { return Encode(Digests::ToBase64(value)); }
 std::string Encode(const DateTime& value) { return Encode(value.ToIsoText()); }
+
+template <>
+std::optional<Bytes> Decode<Bytes>(std::string_view text) {
+  std::optional<Bytes> bytes;
+  Detail::ReadJson(text, [&](const ContentValue& value) {
+    bytes = Digests::FromBase64(value.AsText());
+    if (!bytes) value.Fail("expected Base64");
+  });
+  return bytes;
+}
 
 }  // namespace Piecemeal::Tessavine::Lite::Utils::SaveValue

@@ -1,0 +1,24 @@
+#include "analytics/user_id_manager.h"
+
+#include "engine/device/device.h"
+#include "engine/storage/digests.h"
+
+namespace Piecemeal::Tessavine::Analytics {
+namespace {
+
+constexpr std::string_view kUserIdKey = "userId";
+
+}  // namespace
+
+UserIdManager::UserIdManager() : _saveSystem("Analytics", /*useHash=*/false) { _saveSystem.InitSaveData(); }
+
+std::string UserIdManager::GetUserId() {
+  std::string userId =
+      _saveSystem.GetValue(kUserIdKey, SHA256Util::Hash(Device::Current().UniqueIdentifier()));
+  _saveSystem.SetValue(kUserIdKey, userId);
+  return userId;
+}
+
+std::string SHA256Util::Hash(std::string_view value) { return Digests::ToHex(Digests::Sha256(value)); }
+
+}  // namespace Piecemeal::Tessavine::Analytics

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/inject/installer.h"
+
+namespace Piecemeal::Tessavine::Native {
+
+/// Binds the screen metrics, and a haptics manager that is always enabled.
+class NativeInstaller final : public InstallerComponent {
+ public:
+  void InstallBindings(Container& container) override;
+};
+
+}  // namespace Piecemeal::Tessavine::Native
