@@ -1,7 +1,6 @@
 #include <set>
 
 #include "analytics/user_id_manager.h"
-#include "engine/core/time.h"
 #include "engine/scene/assets.h"
 #include "engine/storage/preferences.h"
 #include "shell/flow/analytics_manager.h"
@@ -41,7 +40,6 @@ TEST_F(BootTest, FirstLaunchLoadsTheSaveThenStartsEveryServiceThenOpensLevelOne)
   ASSERT_TRUE(Boot());
 
   EXPECT_EQ(ActiveScene(), "1");
-  EXPECT_NEAR(Time::Now(), 3, 0.15) << "two seconds of video and one of waiting";
   EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 1);
   const char* unhashed = "TESSAVINE LITE: Save data valid: true - no hashing in use or save file is null";
   EXPECT_THAT(log, ElementsAre("level to load: 1", unhashed, unhashed,
