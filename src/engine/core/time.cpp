@@ -33,6 +33,10 @@ int FrameClock::TakeFixedSteps() {
   return std::min(steps, kMostFixedSteps);
 }
 
+float FrameClock::StepProgress() const {
+  return fixedStep > 0 ? Clamp01(static_cast<float>(_unsimulated) / fixedStep) : 1;
+}
+
 float Time::Delta(Clock clock) {
   const FrameClock& state = TheClock();
   if (clock == Clock::Real) return state.realDelta;

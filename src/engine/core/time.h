@@ -36,6 +36,8 @@ class FrameClock {
   void Advance(double realSeconds);
   /// Takes the physics steps that this frame owes from the time that has gathered.
   int TakeFixedSteps();
+  /// The share of a physics step that has gathered since the last one.
+  float StepProgress() const;
 
   double gameTime = 0;
   double realTime = 0;

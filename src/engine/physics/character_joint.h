@@ -30,6 +30,8 @@ class CharacterJoint final : public Component {
   bool enablePreprocessing = true;
 
  private:
+  friend class PhysicsWorld;
+
   void OnEnabled() override;
   void OnDisabled() override;
 

@@ -56,6 +56,7 @@ class CharacterMotor final : public Component {
   bool IsGrounded() const { return _groundNormal.has_value(); }
 
  private:
+  friend class MotorStep;
   friend class PhysicsWorld;
 
   void Validate() override;

@@ -49,6 +49,7 @@ class Collider : public Component {
   void MarkChanged();
 
  private:
+  friend class ColliderShape;
   friend class PhysicsWorld;
 
   virtual RoundedBox Scaled(const Vector3& scale) const = 0;

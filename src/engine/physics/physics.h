@@ -27,4 +27,15 @@ std::optional<RayHit> CastRay(const Vector3& origin, const Vector3& direction, f
                               uint32_t layers = Layers::kAll, TriggerHits triggers = TriggerHits::Include);
 
 }  // namespace Physics
+
+/// The engine's handle on physics, which keeps Bullet's headers out of the frame's code.
+namespace PhysicsLoop {
+
+/// Reads the configuration's gravity and layer contacts; raises a `ContentError` when they are bad.
+void Open();
+void Step(float seconds);
+/// Shows what physics moves at `share` of its way through the last step.
+void Present(float share);
+
+}  // namespace PhysicsLoop
 }  // namespace Piecemeal

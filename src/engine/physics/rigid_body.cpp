@@ -2,7 +2,6 @@
 
 #include "engine/core/per_run.h"
 #include "engine/physics/simulation/physics_world.h"
-#include "engine/scene/config.h"
 
 namespace Piecemeal {
 namespace {
@@ -34,9 +33,7 @@ FrozenAxes FrozenAxes::FromContent(const ContentValue& value) {
 }
 
 RigidBody::NamedLayer RigidBody::NamedLayer::FromContent(const ContentValue& value) {
-  const std::optional<int> layer = Layers::Find(value.AsText());
-  if (!layer) value.Fail("there is no such layer");
-  return {*layer};
+  return {LayerFromContent(value.AsText(), value)};
 }
 
 void RigidBody::Describe(Type<RigidBody>& type) {
@@ -95,7 +92,7 @@ void RigidBody::SetAngularVelocity(const Vector3& velocity) {
 void RigidBody::AddImpulse(const Vector3& impulse) { SetVelocity(_velocity + impulse / _mass); }
 
 void RigidBody::AddForce(const Vector3& force) {
-  if (IsRunning()) _force += force;
+  if (IsRunning() && IsFinite(force)) _force += force;
   MarkChanged();
 }
 

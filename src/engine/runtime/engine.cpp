@@ -13,6 +13,7 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/effects/particle_system.h"
 #include "engine/input/input_queue.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/scene/application.h"
 #include "engine/scene/content/content_library.h"
@@ -36,6 +37,7 @@ Engine::Engine(const EngineOptions& options) {
     if (options.registerTypes) options.registerTypes(PerRun<TypeRegistry>());
     // A bad configuration is reported now, not in the middle of the game.
     Scenes::BuildList();
+    PhysicsLoop::Open();
     if (options.openOutputs) options.openOutputs();
     PerRun<SceneManager>().OpenPersistent();
   } catch (...) {
@@ -103,8 +105,10 @@ void Engine::StepPhysics() {
   clock.inFixedStep = true;
   for (int step = 0; step < steps; ++step) {
     PerRun<World>().FixedUpdate();
+    PhysicsLoop::Step(clock.fixedStep);
   }
   clock.inFixedStep = false;
+  if (clock.gameDelta > 0) PhysicsLoop::Present(clock.StepProgress());
 }
 
 void Engine::Draw() {
