@@ -7,12 +7,17 @@
 namespace Piecemeal {
 
 void Environment::Describe(Type<Environment>& type) {
-  type.Field("sky", &Environment::sky)
-      .Field("horizon", &Environment::horizon)
-      .Field("fog", &Environment::fog)
-      .Field("sun", &Environment::sun)
-      .Field("shadow", &Environment::shadow)
-      .Field("groundHeight", &Environment::groundHeight);
+  type.Field<Color>("sky", &Environment::sky)
+      .Field<Color>("horizon", &Environment::horizon)
+      .Field<Vector2>("fog", &Environment::fog)
+      .Field<Vector3>("sun", &Environment::sun)
+      .Field<Color>("shadow", &Environment::shadow)
+      .Field<float>("groundHeight", &Environment::groundHeight);
+}
+
+Atmosphere Environment::InForce() {
+  const Ref<Environment> newest = Running<Environment>::Newest();
+  return newest ? Atmosphere(*newest) : Atmosphere();
 }
 
 void Environment::Validate() {

@@ -1,8 +1,11 @@
 #include "engine/graphics/mesh_renderer.h"
 
 #include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/errors.h"
+#include "engine/graphics/drawing/draw_list.h"
+#include "engine/graphics/running.h"
 #include "engine/scene/assets.h"
 
 namespace Piecemeal {
@@ -31,6 +34,8 @@ void MeshPart::Describe(Type<MeshPart>& type) {
       .Field("bevel", &MeshPart::bevel)
       .Field("outline", &MeshPart::outline)
       .Field("material", &MeshPart::material)
+      .Field("slot", &MeshPart::slot, 0, std::numeric_limits<int>::max())
+      .Field("shadows", &MeshPart::shadows)
       .Field("mirror", &MeshPart::mirror);
 }
 
@@ -90,18 +95,84 @@ Color MeshRenderer::GetColor() const {
 
 void MeshRenderer::SetColor(const Color& color) { _block.SetColor(kMainColor, color); }
 
-void MeshRenderer::Validate() {
-  if (_materials.empty()) _materials.push_back(_material ? _material : Assets::Load<Material>("toon"));
-  for (const MeshPart& part : parts) {
-    if (part.material && std::ranges::count(_materials, part.material) == 0)
-      _materials.push_back(part.material);
+void MeshRenderer::AddTo(DrawList& list) {
+  if (_placedVersion != transform().Version()) PlaceParts();
+  if (!list.MayShow(_bounds)) return;
+  std::optional<size_t> slot;
+  Look slotLook;
+  for (const PlacedPart& placed : _placed) {
+    if (placed.slot >= _materials.size()) continue;
+    if (std::exchange(slot, placed.slot) != placed.slot) slotLook = LookOf(placed.slot);
+    Look look = slotLook;
+    if (placed.part < parts.size()) {
+      const MeshPart& part = parts[placed.part];
+      look.color = part.color.value_or(look.color);
+      look.shadows = part.shadows.value_or(look.shadows);
+      if (part.outline) look.SetOutline(*part.outline);
+    }
+    list.Add(placed.solid, look);
   }
 }
+
+void MeshRenderer::Validate() {
+  if (_materials.empty()) _materials.push_back(_material ? _material : Assets::Load<Material>("toon"));
+  for (MeshPart& part : parts) {
+    if (!part.mesh) throw ContentError("every part needs a mesh");
+    if (part.material) {
+      part.slot = static_cast<int>(std::ranges::find(_materials, part.material) - _materials.begin());
+      if (part.slot == std::ssize(_materials)) _materials.push_back(part.material);
+    }
+    if (part.slot >= std::ssize(_materials)) throw ContentError("a part's slot has no material");
+  }
+}
+
+void MeshRenderer::OnEnabled() {
+  Running<MeshRenderer>::Add(*this);
+  _placedVersion.reset();
+}
+
+void MeshRenderer::OnDisabled() { Running<MeshRenderer>::Remove(*this); }
 
 void MeshRenderer::OnDestroyed() { Destroy(_ownMaterial); }
 
 const PropertyBlock& MeshRenderer::BlockInForce(size_t slot) const {
   return slot < _slotBlocks.size() && !_slotBlocks[slot].IsEmpty() ? _slotBlocks[slot] : _block;
+}
+
+Look MeshRenderer::LookOf(size_t slot) const {
+  Look look(_materials[slot]);
+  look.shadows = shadows;
+  if (_color && slot == 0) look.color = *_color;
+  if (outline) look.SetOutline(*outline);
+  look.Apply(BlockInForce(slot));
+  return look;
+}
+
+void MeshRenderer::PlaceParts() {
+  _placedVersion = transform().Version();
+  _placed.clear();
+  _bounds = {transform().Position(), 0};
+  if (mesh) {
+    Place({.mesh = mesh, .size = size, .position = center}, parts.size());
+  } else if (const Ref<MeshFilter> filter = object().GetComponent<MeshFilter>()) {
+    Place({.mesh = filter->mesh, .size = filter->size, .position = filter->center}, parts.size());
+  }
+  for (size_t index = 0; index < parts.size(); ++index) Place(parts[index], index);
+}
+
+void MeshRenderer::Place(const MeshPart& part, size_t index) {
+  if (!part.mesh) return;
+  const Vector3 scale = glm::abs(transform().WorldScale());
+  Matrix local = glm::scale(glm::mat4_cast(part.rotation), part.size);
+  local[3] = Vector4(part.position, 1);
+  for (int copy = 0; copy <= int{part.mirror}; ++copy) {
+    const Solid solid(part.mesh, transform().WorldMatrix() * local, part.bevel ? part.bevel : bevel,
+                      std::min({scale.x, scale.y, scale.z}));
+    _placed.push_back({solid, index, static_cast<size_t>(part.slot)});
+    _bounds.radius = std::max(_bounds.radius,
+                              glm::distance(solid.bounds.position, _bounds.position) + solid.bounds.radius);
+    for (int column = 0; column < 4; ++column) local[column].x = -local[column].x;
+  }
 }
 
 }  // namespace Piecemeal

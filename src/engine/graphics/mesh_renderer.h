@@ -1,15 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/graphics/bounds.h"
-#include "engine/graphics/material.h"
-#include "engine/graphics/meshes/mesh.h"
+#include "engine/graphics/drawing/look.h"
+#include "engine/graphics/meshes/solid.h"
 #include "engine/scene/component.h"
 
 namespace Piecemeal {
+
+class DrawList;
 
 /// Gives its object a shape that can be measured. A renderer beside it that names no mesh shows this one.
 class MeshFilter : public Component {
@@ -24,9 +25,6 @@ class MeshFilter : public Component {
   Bounds GetBounds() const { return {center, size}; }
 };
 
-/// `Auto` lets what is broad and flat, or lies below the ground, receive shadows, and all else cast them.
-enum class Shadows { Auto, Cast, Receive, Off };
-
 /// One primitive of a model, in its renderer's space. What it leaves out is the renderer's.
 struct MeshPart {
   static void Describe(Type<MeshPart>& type);
@@ -38,9 +36,12 @@ struct MeshPart {
   std::optional<Color> color;
   std::optional<float> bevel;
   std::optional<float> outline;
+  std::optional<Shadows> shadows;
   Ref<Material> material;
   /// Also places its mirror image across x = 0.
   bool mirror = false;
+  /// Its renderer's slot; that of its material when it names one.
+  int slot = 0;
 };
 
 /// Draws a mesh, a list of parts, or both, with the toon material unless it is given another. Slot 0 is its
@@ -49,7 +50,7 @@ class MeshRenderer : public Component {
  public:
   static void Describe(Type<MeshRenderer>& type);
 
-  // Its shape is read when it is enabled.
+  // A change of shape shows from when it is next enabled or moved.
   Ref<Mesh> mesh;
   Vector3 size = kOne;  ///< Unlike a scale, it leaves the children alone.
   Vector3 center = kZero;
@@ -75,10 +76,24 @@ class MeshRenderer : public Component {
   Color GetColor() const;
   void SetColor(const Color& color);
 
+  /// Only the engine calls it.
+  void AddTo(DrawList& list);
+
  private:
+  struct PlacedPart {
+    Solid solid;
+    size_t part;  ///< The renderer's own mesh comes after the last part.
+    size_t slot;
+  };
+
   void Validate() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnDestroyed() override;
   const PropertyBlock& BlockInForce(size_t slot) const;
+  Look LookOf(size_t slot) const;
+  void PlaceParts();
+  void Place(const MeshPart& part, size_t index);
 
   Ref<Material> _material;
   std::optional<Color> _color;
@@ -86,6 +101,10 @@ class MeshRenderer : public Component {
   Ref<Material> _ownMaterial;
   PropertyBlock _block;
   std::vector<PropertyBlock> _slotBlocks;
+
+  std::vector<PlacedPart> _placed;
+  BoundingSphere _bounds;
+  std::optional<uint32_t> _placedVersion;
 };
 
 }  // namespace Piecemeal

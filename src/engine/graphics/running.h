@@ -8,7 +8,7 @@
 namespace Piecemeal {
 
 /// The running components of one class, in the order in which they were enabled. Each adds and removes
-/// itself. For classes that have few instances.
+/// itself.
 template <class T>
 class Running {
  public:

@@ -1,7 +1,11 @@
 #include "engine/graphics/sprite_renderer.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include "engine/core/fields/type.h"
+#include "engine/graphics/drawing/draw_list.h"
 #include "engine/graphics/running.h"
+#include "engine/scene/transform.h"
 
 namespace Piecemeal {
 
@@ -9,6 +13,10 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
   type.Field("sprite", &SpriteRenderer::sprite)
       .Field("color", &SpriteRenderer::color)
       .Field("size", &SpriteRenderer::size);
+}
+
+void SpriteRenderer::AddTo(DrawList& list) const {
+  if (sprite) list.AddSprite(sprite, glm::scale(transform().WorldMatrix(), Vector3(size)), color);
 }
 
 void SpriteRenderer::OnEnabled() { Running<SpriteRenderer>::Add(*this); }

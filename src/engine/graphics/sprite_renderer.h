@@ -5,6 +5,8 @@
 
 namespace Piecemeal {
 
+class DrawList;
+
 /// Shows a sprite in the world, unlit, in its object's x-y plane and readable when looking along z.
 class SpriteRenderer : public Component {
  public:
@@ -13,6 +15,9 @@ class SpriteRenderer : public Component {
   Ref<Sprite> sprite;
   Color color = kWhite;
   float size = 1;  ///< The length of its longer side.
+
+  /// Only the engine calls it.
+  void AddTo(DrawList& list) const;
 
  private:
   void OnEnabled() override;

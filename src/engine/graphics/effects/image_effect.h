@@ -9,6 +9,9 @@ namespace Piecemeal {
 /// A component beside a camera that reworks the camera's picture while it runs. Several work in their order.
 class ImageEffect : public Component {
  public:
+  /// The texture unit that holds the depth of the world meanwhile.
+  static constexpr int kDepthUnit = 1;
+
   /// Must fill `destination`, with one of the `Blit`s.
   virtual void OnRenderImage(const Gl::RenderTarget& source, const Gl::RenderTarget& destination) = 0;
 

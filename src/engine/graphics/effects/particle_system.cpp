@@ -1,9 +1,11 @@
 #include "engine/graphics/effects/particle_system.h"
 
 #include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/graphics/drawing/draw_list.h"
 #include "engine/graphics/running.h"
 #include "engine/scene/assets.h"
 
@@ -92,6 +94,24 @@ void ParticleSystem::Stop() {
   ForEachSystem(object(), [](ParticleSystem& system) { system._playing = system._emitting = false; });
 }
 
+void ParticleSystem::AddTo(DrawList& list) const {
+  if (_particles.empty() || !mesh) return;
+  Look look(material);
+  look.shadows = Shadows::Off;
+  for (const Particle& particle : _particles) {
+    const Quaternion rotation = sprite ? list.View().rotation * AngleAxis(particle.angle, kForward)
+                                       : AngleAxis(particle.angle, particle.spinAxis);
+    Matrix placement = glm::scale(glm::mat4_cast(rotation), stretch * SizeOf(particle));
+    placement[3] = Vector4(particle.position, 1);
+    look.color = ColorOf(particle);
+    if (sprite) {
+      list.AddSprite(sprite, placement, look.color);
+    } else {
+      list.Add(Solid(mesh, placement), look);
+    }
+  }
+}
+
 float ParticleSystem::SizeOf(const Particle& particle) const {
   constexpr float kGrowingShare = 0.1f;
   constexpr float kShrinkingShare = 0.45f;
@@ -106,8 +126,8 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
 }
 
 void ParticleSystem::Validate() {
-  if (!mesh) mesh = Assets::Load<Mesh>(sprite ? "quad" : "sphere");
-  if (!material) material = Assets::Load<Material>(sprite ? "unlit" : "soft");
+  if (!mesh) mesh = Assets::Load<Mesh>("sphere");
+  if (!material) material = Assets::Load<Material>("soft");
 }
 
 void ParticleSystem::OnEnabled() {

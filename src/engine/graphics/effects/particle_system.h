@@ -9,6 +9,8 @@
 
 namespace Piecemeal {
 
+class DrawList;
+
 /// `Sphere` throws particles every way and `Ring` outwards in the x-z plane. `Cone` and `Box` throw them
 /// along the object's up axis, within `angle`.
 enum class EmitterShape { Sphere, Cone, Ring, Box };
@@ -55,10 +57,10 @@ class ParticleSystem : public Component {
   Curve sizeOverLife;  ///< Without keys, a particle pops up and then shrinks away.
   Gradient colorOverLife;
 
-  Ref<Mesh> mesh;  ///< A sphere when it has neither this nor a sprite.
+  Ref<Mesh> mesh;  ///< A sphere unless it is given another.
   Vector3 stretch = kOne;
   Ref<Material> material;
-  Ref<Sprite> sprite;  ///< Faces the camera.
+  Ref<Sprite> sprite;  ///< Shown in place of the mesh, facing the camera.
 
   /// Starts emitting; one that is emitting already goes on.
   void Play();
@@ -71,8 +73,8 @@ class ParticleSystem : public Component {
   bool IsStopped() const { return !_playing; }
 
   const std::vector<Particle>& Particles() const { return _particles; }
-  float SizeOf(const Particle& particle) const;
-  Color ColorOf(const Particle& particle) const;
+  /// Only the engine calls it.
+  void AddTo(DrawList& list) const;
 
  private:
   void Validate() override;
@@ -83,6 +85,8 @@ class ParticleSystem : public Component {
   void Advance(float seconds);
   void Emit(int count);
   bool IsTreeDone() const;
+  float SizeOf(const Particle& particle) const;
+  Color ColorOf(const Particle& particle) const;
 
   std::vector<Particle> _particles;
   float _time = 0;

@@ -22,7 +22,12 @@ class VideoPlayer : public Component {
   void Play();
   bool IsPlaying() const { return _playing; }
 
+  /// Only the engine calls it.
+  void Draw() const;
+
  private:
+  void OnEnabled() override;
+  void OnDisabled() override;
   void Update() override;
 
   std::shared_ptr<VideoFile> _file;

@@ -14,7 +14,8 @@
 namespace Piecemeal::Gl {
 namespace {
 
-struct Counters {
+struct Shared {
+  Geometry square;
   int drawCalls = 0;
 };
 
@@ -164,7 +165,7 @@ void Geometry::Draw(size_t first, size_t count, size_t instances, Primitive prim
     glDrawArraysInstanced(mode, static_cast<GLint>(first), static_cast<GLsizei>(count),
                           static_cast<GLsizei>(instances));
   }
-  ++PerRun<Counters>().drawCalls;
+  ++PerRun<Shared>().drawCalls;
 }
 
 void Geometry::Bind() {
@@ -191,6 +192,20 @@ uint32_t Geometry::Fill(Name& buffer, std::span<const std::byte> data, size_t st
   return location;
 }
 
+Geometry MakeSquare() {
+  constexpr std::array<Vector2, kSquareVertices> kCorners{
+      {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
+  Geometry square;
+  square.SetVertices<Vector2>(kCorners, {{2, Numbers::Floats, 0}});
+  return square;
+}
+
+void CoverTarget() {
+  Geometry& square = PerRun<Shared>().square;
+  if (square.IsEmpty()) square = MakeSquare();
+  square.Draw(0, kSquareVertices);
+}
+
 void SetState(Blend blend, Depth depth, Faces faces) {
   Switch(GL_BLEND, blend != Blend::Off);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -209,6 +224,6 @@ void Clip(Vector2Int corner, Vector2Int size) {
 
 void Unclip() { glDisable(GL_SCISSOR_TEST); }
 
-int TakeDrawCalls() { return std::exchange(PerRun<Counters>().drawCalls, 0); }
+int TakeDrawCalls() { return std::exchange(PerRun<Shared>().drawCalls, 0); }
 
 }  // namespace Piecemeal::Gl

@@ -118,6 +118,12 @@ class Geometry {
   uint32_t _vertexAttributes = 0;
 };
 
+inline constexpr size_t kSquareVertices = 6;
+/// The square from -1 to 1, each vertex a `vec2` at location 0.
+Geometry MakeSquare();
+/// Draws that square with the program in use.
+void CoverTarget();
+
 /// Colours are premultiplied. `Brightest` keeps the greater of each channel.
 enum class Blend { Off, Over, Brightest };
 enum class Depth { Off, Test, TestAndWrite };

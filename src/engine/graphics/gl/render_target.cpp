@@ -62,7 +62,8 @@ void RenderTarget::Clear(const Color& color) const {
 void RenderTarget::CopyTo(const RenderTarget& target) const {
   target.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y,
+                    GL_COLOR_BUFFER_BIT | (target._kind == Kind::Deep ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
 }
 
 std::vector<uint8_t> RenderTarget::ReadPixels() const {

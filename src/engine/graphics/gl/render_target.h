@@ -17,11 +17,12 @@ class RenderTarget {
   void Bind() const;
   /// Binds it and clears its colour and depth.
   void Clear(const Color& color) const;
-  /// Copies its colour to a target of the same size that is not multisampled.
+  /// Copies its colour, and to a `Deep` one its depth, to a target of its size that is not multisampled.
   void CopyTo(const RenderTarget& target) const;
   /// The bottom row comes first.
   std::vector<uint8_t> ReadPixels() const;
 
+  bool IsMultisampled() const { return _kind == Kind::Multisampled; }
   Vector2Int Size() const { return _size; }
   const Texture& ColorTexture() const { return _color; }
   const Texture& DepthTexture() const { return _depth; }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
+#include <array>
 #include <vector>
 
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
+#include "engine/graphics/gl/gl.h"
+#include "engine/graphics/meshes/tessellation.h"
 
 namespace Piecemeal {
-
-class MeshBuffers;
 
 /// `Lathe` turns its points (radius, height), listed from the bottom up, about the y axis. `Prism` draws
 /// its points (x, y), an outline that can all be seen from its middle, along the z axis.
@@ -21,14 +21,26 @@ class Mesh : public Asset {
   static void Describe(Type<Mesh>& type);
 
   MeshShape shape = MeshShape::Box;
-  /// The radius of a box's or cylinder's edges, or of a torus's tube, in units that do not stretch with it.
+  /// The radius of a box's or cylinder's edges, in units that do not stretch with it.
   float bevel = 0;
   std::vector<Vector2> points;
   /// Makes a lathe faceted, with this many sides; at 0 it is smooth.
   int sides = 0;
 
+  /// Its triangles, ready to draw.
+  struct Buffers {
+    Gl::Geometry geometry;
+    size_t surfaceIndices = 0;
+    size_t outlinedIndices = 0;
+  };
+
+  /// Only while drawing.
+  Buffers& GetBuffers(Fineness fineness);
+
  private:
   void Validate() override;
+
+  std::array<Buffers, 3> _buffers;
 };
 
 }  // namespace Piecemeal

@@ -1,0 +1,183 @@
+#include "engine/graphics/drawing/draw_list.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/core/time.h"
+#include "engine/scene/assets.h"
+
+namespace Piecemeal {
+namespace {
+
+/// How far outside the view something may stand and still cast a shadow into it.
+constexpr float kShadowReach = 2.5f;
+/// The share of the fog that a material takes; clouds and far hills want less than all.
+constexpr PropertyId kFogShare = "_Fog";
+constexpr float kNearestDepth = 0.5f;
+constexpr float kFewestPixels = 0.6f;
+/// Ground comes after all that stands on it, the highest first, so that few pixels are drawn twice.
+constexpr float kGroundOrder = 10000;
+/// Shaders' clocks start again after this many seconds, to stay precise.
+constexpr double kShaderClockPeriod = 1000;
+
+std::array<uint8_t, 4> ToBytes(const Color& color) {
+  const auto byte = [](float channel) {
+    return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.f) * 255 + 0.5f : 0);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+bool IsFlat(const Mesh& mesh) { return mesh.shape == MeshShape::Quad || mesh.shape == MeshShape::Disc; }
+
+float TopOf(const Solid& solid) { return solid.bounds.position.y + solid.reach.y; }
+
+}  // namespace
+
+void DrawList::Begin(const WorldView& view, int height) {
+  _view = view;
+  _pixelsPerUnit = static_cast<float>(height) / (2 * view.halfExtent.y);
+  _batchCount = 0;
+  _shadows.Begin(view);
+}
+
+bool DrawList::MayShow(const BoundingSphere& sphere) const {
+  return _view->frustum.Touches({sphere.position, sphere.radius + kShadowReach});
+}
+
+void DrawList::Add(const Solid& solid, const Look& look) {
+  if (!look.material || !solid.mesh || look.color.a <= 0) return;
+  const bool translucent = look.color.a < 1 || (look.texture && IsFlat(*solid.mesh));
+  const Shadows shadows =
+      translucent && look.shadows == Shadows::Auto ? Shadows::Off : ShadowsOf(solid, look);
+  if (shadows == Shadows::Cast) _shadows.Add(solid);
+
+  const float depth = _view->DepthOf(solid.bounds.position);
+  const float nearest = depth - glm::dot(solid.reach, glm::abs(_view->forward));
+  const float pixelsPerUnit = _pixelsPerUnit / std::max((depth + nearest) / 2, kNearestDepth);
+  if (!_view->frustum.Touches(solid.bounds) || solid.bounds.radius * pixelsPerUnit < kFewestPixels) return;
+  if (nearest > _view->atmosphere.fog.y && !look.material->properties.Has(kFogShare)) return;
+
+  const bool isGround = shadows == Shadows::Receive;
+  const bool mayOutline = !translucent && !IsFlat(*solid.mesh) && (!isGround || look.outlinesGround);
+  const float outline = mayOutline ? OutlineWidth(solid, look, nearest) : 0;
+  const float order = translucent ? -depth : isGround ? kGroundOrder - TopOf(solid) : depth;
+  BatchFor({solid.mesh.Get(), look.material.Get(), look.texture.Get(), solid.FinenessAt(pixelsPerUnit),
+            outline > 0, isGround, translucent})
+      .instances.push_back(
+          {{Vector4(solid.axes[0], solid.roundness.x), Vector4(solid.axes[1], solid.roundness.y),
+            Vector4(solid.axes[2], solid.roundness.z)},
+           Vector4(solid.bounds.position, outline),
+           ToBytes(look.color),
+           ToBytes(look.highlight),
+           ToBytes(look.shade),
+           ToBytes(look.outlineColor),
+           order});
+}
+
+void DrawList::AddSprite(Ref<Sprite> sprite, const Matrix& placement, const Color& color) {
+  if (!_spriteMesh) _spriteMesh = Assets::Load<Mesh>("quad");
+  if (!_spriteMaterial) _spriteMaterial = Assets::Load<Material>("unlit");
+  Look look(_spriteMaterial);
+  look.texture = sprite;
+  look.color = color;
+  const Vector2 size = sprite->Size() / std::max(sprite->Size().x, sprite->Size().y);
+  Add(Solid(_spriteMesh, glm::scale(placement, Vector3(size, 1))), look);
+}
+
+void DrawList::Finish() {
+  _ordered.clear();
+  for (Batch& batch : std::span(_batches).first(_batchCount)) {
+    std::ranges::sort(batch.instances, {}, &Instance::order);
+    _ordered.push_back(&batch);
+  }
+  std::ranges::sort(_ordered, {}, [](const Batch* batch) { return batch->instances.front().order; });
+  _shadows.Draw();
+}
+
+Shadows DrawList::ShadowsOf(const Solid& solid, const Look& look) const {
+  constexpr float kKerbHeight = 0.15f;
+  constexpr float kNarrowestFloor = 0.7f;
+  constexpr float kThickestFloor = 0.34f;
+  if (look.shadows != Shadows::Auto) return look.shadows;
+  const float width = std::min(solid.reach.x, solid.reach.z);
+  if (TopOf(solid) < _view->atmosphere.groundHeight + kKerbHeight) {
+    return width > kKerbHeight ? Shadows::Receive : Shadows::Off;
+  }
+  const MeshShape shape = solid.mesh->shape;
+  const bool hasFlatTop = shape == MeshShape::Box || shape == MeshShape::Cylinder || IsFlat(*solid.mesh);
+  return hasFlatTop && width > kNarrowestFloor && solid.reach.y < width * kThickestFloor ? Shadows::Receive
+                                                                                         : Shadows::Cast;
+}
+
+float DrawList::OutlineWidth(const Solid& solid, const Look& look, float depth) const {
+  // A line is this share of the depth wide, and so the same on the screen, until it thins out far away.
+  constexpr float kWidthPerDepth = 0.0024f;
+  constexpr Vector2 kThinningDepths{42, 22};
+  constexpr float kWidestShareOfRadius = 0.13f;
+  constexpr float kFaintest = 0.25f;
+  const float strength = InverseLerp(kThinningDepths.x, kThinningDepths.y, depth);
+  if (strength < kFaintest) return 0;
+  const float widest = solid.bounds.radius * kWidestShareOfRadius / std::max(depth, kNearestDepth);
+  return look.outlineWidth * std::min(kWidthPerDepth * strength, widest);
+}
+
+DrawList::Batch& DrawList::BatchFor(const Key& key) {
+  for (Batch& batch : std::span(_batches).first(_batchCount)) {
+    if (batch.key == key) return batch;
+  }
+  if (_batchCount == _batches.size()) _batches.emplace_back();
+  Batch& batch = _batches[_batchCount++];
+  batch.key = key;
+  batch.instances.clear();
+  return batch;
+}
+
+void DrawList::Draw(bool translucent) {
+  constexpr auto kFloats = Gl::Numbers::Floats;
+  constexpr auto kBytes = Gl::Numbers::Bytes;
+  Gl::SetState(translucent ? Gl::Blend::Over : Gl::Blend::Off,
+               translucent ? Gl::Depth::Test : Gl::Depth::TestAndWrite, Gl::Faces::Front);
+  for (const Batch* batch : _ordered) {
+    const Key& key = batch->key;
+    if (key.translucent != translucent || !UseMaterial(key)) continue;
+    Mesh::Buffers& buffers = key.mesh->GetBuffers(key.fineness);
+    buffers.geometry.SetInstances<Instance>(batch->instances,
+                                            {{4, kFloats, 0},
+                                             {4, kFloats, sizeof(Vector4)},
+                                             {4, kFloats, 2 * sizeof(Vector4)},
+                                             {4, kFloats, offsetof(Instance, origin)},
+                                             {4, kBytes, offsetof(Instance, color)},
+                                             {4, kBytes, offsetof(Instance, highlight)},
+                                             {4, kBytes, offsetof(Instance, shade)},
+                                             {4, kBytes, offsetof(Instance, outlineColor)}});
+    buffers.geometry.Draw(0, key.outlined ? buffers.outlinedIndices : buffers.surfaceIndices,
+                          batch->instances.size());
+  }
+}
+
+bool DrawList::UseMaterial(const Key& key) const {
+  constexpr std::array<std::string_view, 4> kVariants{"", "#define TEXTURED\n", "#define SHADOWED\n",
+                                                      "#define TEXTURED\n#define SHADOWED\n"};
+  const bool shadowed = key.isGround && !_shadows.IsEmpty();
+  Gl::Program* program =
+      key.material->shader ? key.material->shader->Use(kVariants[(key.texture ? 1 : 0) + (shadowed ? 2 : 0)])
+                           : nullptr;
+  if (!program) return false;
+
+  const Atmosphere& atmosphere = _view->atmosphere;
+  const Vector3 sun = Normalized(atmosphere.sun);
+  const float fogShare = key.material->properties.GetFloat(kFogShare, 1);
+  program->Set("uViewProjection", _view->viewProjection);
+  program->Set("uSun", sun);
+  program->Set("uGleam", Normalized(sun - _view->forward));
+  program->Set("uFog", Vector2(atmosphere.fog.x, fogShare / (atmosphere.fog.y - atmosphere.fog.x)));
+  program->Set("uFogColor", atmosphere.horizon);
+  program->Set("uShadowColor", atmosphere.shadow);
+  program->Set("uTime", static_cast<float>(std::fmod(Time::Now(), kShaderClockPeriod)));
+  key.material->properties.ApplyTo(*program);
+  if (key.texture) key.texture->GetTexture().Bind();
+  if (shadowed) _shadows.ApplyTo(*program);
+  return true;
+}
+
+}  // namespace Piecemeal
