@@ -1,12 +1,12 @@
 #include "analytics/clients/journal.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/fields/content_value.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_line.h"
 
 namespace Piecemeal::AnalyticsClients::Journal {
 namespace {
@@ -26,7 +26,7 @@ std::string LineFor(std::string_view service, std::string_view call,
         },
         argument);
   }
-  return line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  return ToJsonLine(line) + '\n';
 }
 
 void DropOlderHalf(const std::filesystem::path& path) {

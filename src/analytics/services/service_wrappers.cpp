@@ -18,7 +18,7 @@ constexpr int kFirstConversion = 1;
 }  // namespace
 
 void GameAnalyticsWrapper::Initialize(const std::string& customUserId) {
-  if (const Ref<GameAnalyticsClient> client = Scenes::Find<GameAnalyticsClient>()) {
+  if (const Ref<GameAnalyticsClient> client = Scenes::Find<GameAnalyticsClient>(Inactive::Include)) {
     client->object().SetName(kGameAnalyticsObjectName);
   } else {
     SceneObject::Create(kGameAnalyticsObjectName)->AddComponent<GameAnalyticsClient>();

@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/errors.h"
+#include "engine/storage/json_line.h"
 #include "engine/storage/store.h"
 
 namespace Piecemeal::Records {
@@ -16,7 +15,7 @@ void Delete(std::string_view key) { Store::Current().Erase(StoreTable::Records, 
 void Detail::Save(std::string_view key, const std::function<void(const ContentWriter&)>& write) {
   Json json;
   write(ContentWriter(json));
-  Store::Current().Set(StoreTable::Records, key, json.dump(-1, ' ', false, Json::error_handler_t::replace));
+  Store::Current().Set(StoreTable::Records, key, ToJsonLine(json));
 }
 
 void Detail::Load(std::string_view key, const std::function<void(const ContentValue&)>& read) {

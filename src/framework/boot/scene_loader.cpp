@@ -9,13 +9,6 @@ constexpr float kNoSplashWaitTime = 0.05f;
 
 }  // namespace
 
-void LoaderConfig::Describe(Type<LoaderConfig>& type) {
-  type.Field("mainScene", &LoaderConfig::mainScene)
-      .Field("editorSceneLoadMode", &LoaderConfig::editorSceneLoadMode)
-      .Field("currentScenePath", &LoaderConfig::currentScenePath)
-      .Field("showSplashScreenOnPlay", &LoaderConfig::showSplashScreenOnPlay);
-}
-
 void SplashSceneLoader::Describe(Type<SplashSceneLoader>& type) {
   type.Field("loaderConfigContainer", &SplashSceneLoader::_loaderConfigContainer)
       .Field("splashScreenPlayer", &SplashSceneLoader::_splashScreenPlayer)
@@ -45,7 +38,7 @@ void SplashSceneLoader::Start() {
   // Scheduled first, so that a video that cannot play does not keep the game from starting.
   CallLater("ForceLoad", _forceStartLoadingTime);
   if (!_splashScreenPlayer) return;
-  _splashScreenPlayer->onEndReached.Add(this, [this] { EndReached(); });
+  _splashScreenPlayer->onEndReached.Add(this, [this](Ref<VideoPlayer> source) { EndReached(source); });
   _splashScreenPlayer->Play();
 }
 

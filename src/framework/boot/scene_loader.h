@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/reactive/subject.h"
 #include "engine/scene/scenes.h"
+#include "framework/boot/loader_config.h"
 
 namespace Piecemeal {
 class VideoPlayer;
@@ -28,19 +28,6 @@ class ISceneLoader {
   ~ISceneLoader() = default;
 };
 
-enum class EditorSceneLoadMode { GameBuildLogic, CurrentSceneWithMainScene, CurrentScene };
-
-/// How an editor would enter play; the game never reads it.
-class LoaderConfig : public Asset {
- public:
-  static void Describe(Type<LoaderConfig>& type);
-
-  std::string mainScene;
-  EditorSceneLoadMode editorSceneLoadMode = EditorSceneLoadMode::GameBuildLogic;
-  std::string currentScenePath;
-  bool showSplashScreenOnPlay = true;
-};
-
 /// Plays the splash video and starts one held load: at the video's end, or sooner if that takes too long.
 /// A subclass says which scene.
 class SplashSceneLoader : public Component, public ISceneLoader {
@@ -51,7 +38,7 @@ class SplashSceneLoader : public Component, public ISceneLoader {
 
   /// Only the first call does anything.
   void LoadScene(float waitTime);
-  void EndReached() { LoadScene(_sceneActivationWaitTimeAfterVideo); }
+  void EndReached(Ref<VideoPlayer> /*source*/) { LoadScene(_sceneActivationWaitTimeAfterVideo); }
   void ForceLoad() { LoadScene(_sceneActivationWaitTimeAfterVideo); }
   /// For a boot scene that has no video.
   void NoSplashScreenLoad();

@@ -1,7 +1,6 @@
 #include "framework/save/save_system_json.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/timers.h"
 #include "engine/storage/digests.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_line.h"
 
 namespace Piecemeal::Tessavine::Lite::Utils {
 namespace {
@@ -80,9 +80,9 @@ void SaveSystemJson::SaveData(SaveMode saveMode, const SavedCallback& savedToFil
   Put(kVersionSaveKey, std::to_string(lastVersion + 1));
   _isEmptySave = false;
 
-  Files::Replace(Path(), SaveValue::Detail::WriteJson([this](const ContentWriter& file) {
-                   for (const auto& [key, text] : *_savedData) file.Member(key).Set(text);
-                 }));
+  Json file;
+  for (const auto& [key, text] : *_savedData) file[key] = text;
+  Files::Replace(Path(), ToJsonLine(file));
 
   Tell(savedToFileCallback, true);
   if (_saveCooldown) _lastSaveTime = Time::Now(Clock::Real);

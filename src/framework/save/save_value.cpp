@@ -1,15 +1,14 @@
 #include "framework/save/save_value.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/storage/digests.h"
+#include "engine/storage/json_line.h"
 
 namespace Piecemeal::Tessavine::Lite::Utils::SaveValue {
 
 std::string Detail::WriteJson(const std::function<void(const ContentWriter&)>& write) {
   Json json;
   write(ContentWriter(json));
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return ToJsonLine(json);
 }
 
 void Detail::ReadJson(std::string_view text, const std::function<void(const ContentValue&)>& read) {
