@@ -114,6 +114,16 @@ TEST_F(ContactsTest, ACopyOfAPieceTumblesOnTheGroundUndisturbedByWhatItStartsIn)
   }
 }
 
+TEST_F(ContactsTest, ACopySetFreeInsideItsOriginalIsEasedOutWithoutGainingSpeed) {
+  LoadObjects(R"([{"name": "Plate", "BoxCollider": {}, "RigidBody": {"frozen": "All", "useGravity": false}}])");
+  const Ref<RigidBody> copy = Instantiate(Find<RigidBody>());
+  copy->SetFrozen(FrozenAxes::None());
+  copy->AddImpulse({0, 1, 0});
+  Wait(0.5f);
+  EXPECT_LT(glm::length(copy->Velocity()), 1.2f);
+  EXPECT_EQ(Place("Plate").Position(), kZero);
+}
+
 TEST_F(ContactsTest, ContactsFollowScaleLayerAndTriggerFlag) {
   LoadObjects(R"([{"name": "Ear", "position": [1.2, 0, 0], "SphereCollider": {}, "ContactRecorder": {}},
     {"name": "Parent", "scale": 0, "children": [{"name": "Box", "BoxCollider": {}}]}])");

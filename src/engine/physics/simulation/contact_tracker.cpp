@@ -67,7 +67,7 @@ bool ContactTracker::Lasts(Contact& contact) {
   if (std::exchange(contact.confirmed, true) && !first.HasStirred() && !second.HasStirred()) return true;
   if (!first.Reach().Overlaps(second.Reach())) return false;
   const Separation apart =
-      Separate(first.GetConvex(), first.GetPose(), second.GetConvex(), second.GetPose(), Depth::Ignore);
+      Separate(first.GetConvex(), first.GetPose(), second.GetConvex(), second.GetPose(), OverlapDepth::Ignore);
   // Twice the gap that begins a contact, so that one on the very edge does not flicker.
   return apart.distance <= 2 * GapFor(first, second);
 }

@@ -64,11 +64,11 @@ float Convex::Swing(const RigidPose& from, const RigidPose& to) const {
 }
 
 Separation Separate(const Convex& first, const RigidPose& firstPose, const Convex& second,
-                    const RigidPose& secondPose, Depth depth) {
+                    const RigidPose& secondPose, OverlapDepth depth) {
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver depthSolver;
   btGjkPairDetector detector(&first.Shape(), &second.Shape(), &simplex,
-                             depth == Depth::Measure ? &depthSolver : nullptr);
+                             depth == OverlapDepth::Measure ? &depthSolver : nullptr);
   btGjkPairDetector::ClosestPointInput input;
   input.m_transformA = ToBullet(firstPose);
   input.m_transformB = ToBullet(secondPose);
@@ -88,7 +88,7 @@ std::optional<float> FirstTouch(const Passage& first, const Passage& second, flo
     if (advance == kMostAdvances) share = 1;
     const Separation apart =
         Separate(first.convex, RigidPose::Between(first.from, first.to, share), second.convex,
-                 RigidPose::Between(second.from, second.to, share), Depth::Ignore);
+                 RigidPose::Between(second.from, second.to, share), OverlapDepth::Ignore);
     if (apart.distance <= gap) return share;
     const float closing = swing - glm::dot(way, apart.normal);
     if (closing * (1 - share) < apart.distance - gap) break;

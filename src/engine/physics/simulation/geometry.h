@@ -67,10 +67,10 @@ struct Passage {
 };
 
 /// Finding how deep an overlap is costs many times more than finding that there is one.
-enum class Depth { Measure, Ignore };
+enum class OverlapDepth { Measure, Ignore };
 
 Separation Separate(const Convex& first, const RigidPose& firstPose, const Convex& second,
-                    const RigidPose& secondPose, Depth depth);
+                    const RigidPose& secondPose, OverlapDepth depth);
 
 /// The share of their way at which two shapes first come within `gap` of each other.
 std::optional<float> FirstTouch(const Passage& first, const Passage& second, float gap);

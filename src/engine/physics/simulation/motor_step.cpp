@@ -103,7 +103,7 @@ std::optional<MotorStep::Obstruction> MotorStep::SweepAgainst(const ColliderShap
   float share = 0;
   for (int advance = 0;; ++advance) {
     const RigidPose pose = RigidPose{way * share} * CapsulePose();
-    const Separation apart = Separate(_capsule, pose, shape.GetConvex(), shape.GetPose(), Depth::Measure);
+    const Separation apart = Separate(_capsule, pose, shape.GetConvex(), shape.GetPose(), OverlapDepth::Measure);
     const float closing = -glm::dot(way, apart.normal);
     if (closing <= 0 || apart.distance - closing * (1 - share) > kLeastRoom) return std::nullopt;
     if (apart.distance <= gap + kSweepPrecision || advance == kMostAdvances) {
@@ -118,7 +118,7 @@ void MotorStep::LeaveOverlaps() {
     if (!collider) continue;
     const ColliderShape& shape = *ColliderShape::Of(*collider);
     const Separation apart =
-        Separate(_capsule, CapsulePose(), shape.GetConvex(), shape.GetPose(), Depth::Measure);
+        Separate(_capsule, CapsulePose(), shape.GetConvex(), shape.GetPose(), OverlapDepth::Measure);
     if (apart.distance >= kHitGap - kSweepPrecision) continue;
     _pose.position += apart.normal * (kHitGap - apart.distance);
     if (apart.distance < 0) Controller().OnDiscreteCollision(*collider);

@@ -5,17 +5,17 @@
 namespace Piecemeal {
 namespace {
 
-constexpr int kLeastChangeToBalance = 32;
+constexpr int kLeastGrowthToBalance = 32;
 // Below this many leaves Bullet builds from the bottom up, in cubic time.
 constexpr int kBottomUpLeaves = 4;
 
 }  // namespace
 
 void TreeBalancer::Balance(btDbvt& tree) {
-  const int change = std::abs(tree.m_leaves - _leavesWhenBalanced);
-  if (change < std::max(kLeastChangeToBalance, _leavesWhenBalanced / 4)) return;
+  _balancedLeaves = std::min(_balancedLeaves, tree.m_leaves);
+  if (tree.m_leaves - _balancedLeaves < std::max(kLeastGrowthToBalance, _balancedLeaves / 4)) return;
   tree.optimizeTopDown(kBottomUpLeaves);
-  _leavesWhenBalanced = tree.m_leaves;
+  _balancedLeaves = tree.m_leaves;
 }
 
 void ShapeIndex::Rouse(ColliderShape& shape, int steps) {
@@ -32,6 +32,8 @@ void ShapeIndex::Remove(ColliderShape& shape) {
 }
 
 void ShapeIndex::EndStep() {
+  // Also beforehand, or one level that replaces another of its size would not look like growth.
+  _balancer.Balance(_resting);
   std::erase_if(_roaming, [this](ColliderShape* shape) {
     shape->EndStep();
     if (--shape->_stepsToRest > 0) return false;

@@ -8,14 +8,14 @@
 
 namespace Piecemeal {
 
-/// Rebuilds one of Bullet's trees when it has grown or shrunk by much: filled in the order of a track, it
+/// Rebuilds one of Bullet's trees when it has grown by much: filled in the order of a track, it
 /// would be a list.
 class TreeBalancer {
  public:
   void Balance(btDbvt& tree);
 
  private:
-  int _leavesWhenBalanced = 0;
+  int _balancedLeaves = 0;
 };
 
 /// Finds shapes by place. Those at rest lie in a tree. Those that have moved of late, the roaming ones, lie
