@@ -15,6 +15,8 @@
 namespace Piecemeal::Tessavine::Utils::LinqExtensions {
 namespace Detail {
 
+inline RandomSource& Generator() { return OwnRandom<struct Queries>(); }
+
 template <class Options>
 using ResultOf = typename ElementOf<Options>::second_type;
 
@@ -105,7 +107,7 @@ ElementOf<List> Wrapped(const List& list, int index) {
 }
 
 /// Any element with equal chance; raises `ArgumentOutOfRangeError` for an empty list.
-auto GetRandomElement(const ReadOnlyList auto& list, RandomSource& random = OwnRandom<struct Queries>()) {
+auto GetRandomElement(const ReadOnlyList auto& list, RandomSource& random = Detail::Generator()) {
   return Wrapped(list, random.Between(0, static_cast<int>(std::ranges::ssize(list)) - 1));
 }
 
