@@ -2,10 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
@@ -18,12 +19,23 @@ constexpr size_t kVoices = 32;
 constexpr float kFullVolumeDistance = 25;
 constexpr float kFallOff = 0.8f;
 
+/// The system's sound libraries print a screenful on standard error for each kind of device they miss.
+ALCdevice* OpenDeviceQuietly() {
+  const int standardError = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(standardError, STDERR_FILENO);
+  close(nowhere);
+  close(standardError);
+  return device;
+}
+
 }  // namespace
 
 class Mixer::Output {
  public:
-  Output()
-      : _device(alcOpenDevice(nullptr)), _context(_device ? alcCreateContext(_device, nullptr) : nullptr) {
+  Output() : _device(OpenDeviceQuietly()), _context(_device ? alcCreateContext(_device, nullptr) : nullptr) {
     if (!_context) return;
     alcMakeContextCurrent(_context);
     for (Voice& voice : _voices) {
@@ -107,8 +119,6 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 void Mixer::OpenDevice() {
-  // The library would otherwise print a complaint for each kind of device that it tries.
-  setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
   _output = std::make_unique<Output>();
   if (_output->IsOpen()) return;
   _output.reset();
