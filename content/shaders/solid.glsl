@@ -5,7 +5,7 @@ uniform vec3 uSun;
 // How lit a surface is: one crisp step, and a gentle slope that tells a top from a side.
 float tone(vec3 normal) {
   float facing = dot(normal, uSun);
-  return 0.5 * clamp(facing * 14.0 - 1.2, 0.0, 1.0) + clamp(facing * 0.45 + 0.15, 0.0, 0.5);
+  return 0.5 * clamp(facing * 14.0 - 1.2, 0.0, 1.0) + clamp(facing * 0.62, 0.0, 0.5);
 }
 
 #ifdef VERTEX
@@ -48,7 +48,7 @@ Surface place() {
 
   Surface surface;
   surface.position = axes * local + iOrigin.xyz;
-  surface.normal = (1.0 - hull) * normalize(axes * (aNormal * shrink * shrink / roundness) + 1e-9);
+  surface.normal = normalize(axes * (aNormal * shrink * shrink / roundness) + 1e-9) * dot(aNormal, aNormal) * (1.0 - hull);
   surface.lit = iColor.rgb * iHighlight.rgb;
   surface.shaded = mix(iColor.rgb * iShade.rgb, mix(iColor.rgb, iOutline.rgb, iOutline.a), hull);
   surface.lit = mix(surface.lit, surface.shaded, hull);

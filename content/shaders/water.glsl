@@ -12,7 +12,7 @@ void main() {
   Surface surface = place();
   vec2 at = surface.position.xz;
   vColor = vec4(surface.lit, iColor.a);
-  vPhases = at.x * vec4(0.21, -0.083, 0.05, 0.137) + at.y * vec4(0.06, 0.19, 0.37, -0.23) +
+  vPhases = at.x * vec4(0.27, -0.113, 0.07, 0.187) + at.y * vec4(0.11, 0.31, 0.62, -0.41) +
             uTime * vec4(0.11, 0.07, -0.09, 0.05);
   vFog = surface.fog;
 }
@@ -27,7 +27,7 @@ in float vFog;
 void main() {
   vec4 saw = fract(vPhases) * 2.0 - 1.0;
   float swell = dot(saw - saw * abs(saw), vec4(1.0));
-  float light = clamp(swell * 6.0 - 0.3, 0.0, 0.13) + clamp(swell * 22.0 - 14.5, 0.0, 0.55);
+  float light = clamp(swell * 6.0 - 0.3, 0.0, 0.13) + clamp(swell * 22.0 - 15.5, 0.0, 0.55);
   finish(mix(vColor.rgb, _Foam.rgb, light), vColor.a, vFog);
 }
 #endif

@@ -50,6 +50,7 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
       .Field("color", &MeshRenderer::_color)
       .Field("material", &MeshRenderer::_material)
       .Field("materials", &MeshRenderer::_materials)
+      .Field("properties", &MeshRenderer::_block)
       .Operation("SetColor", &MeshRenderer::SetColor);
 }
 
@@ -64,7 +65,7 @@ void MeshRenderer::SetMaterials(std::vector<Ref<Material>> materials) {
 
 Ref<Material> MeshRenderer::OwnMaterial() {
   if (_ownMaterial && _ownMaterial == SharedMaterial()) return _ownMaterial;
-  Destroy(std::exchange(_ownMaterial, Assets::Copy(SharedMaterial())));
+  _ownMaterial = Assets::Copy(SharedMaterial());
   if (_color) _ownMaterial->SetMainColor(*_color);
   _color.reset();
   return _materials[0] = _ownMaterial;
@@ -132,8 +133,6 @@ void MeshRenderer::OnEnabled() {
 }
 
 void MeshRenderer::OnDisabled() { Running<MeshRenderer>::Remove(*this); }
-
-void MeshRenderer::OnDestroyed() { Destroy(_ownMaterial); }
 
 const PropertyBlock& MeshRenderer::BlockInForce(size_t slot) const {
   return slot < _slotBlocks.size() && !_slotBlocks[slot].IsEmpty() ? _slotBlocks[slot] : _block;

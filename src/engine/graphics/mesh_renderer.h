@@ -64,7 +64,7 @@ class MeshRenderer : public Component {
   Ref<Material> SharedMaterial(int slot = 0) const;
   /// From now on the materials give the main colour, in place of the one in content.
   void SetMaterials(std::vector<Ref<Material>> materials);
-  /// A private copy of its first material, made at the first call and destroyed with the renderer.
+  /// A private copy of its first material, made at the first call.
   Ref<Material> OwnMaterial();
 
   /// What is laid over the material of one slot, or with no slot over all that have no block of their own.
@@ -89,7 +89,6 @@ class MeshRenderer : public Component {
   void Validate() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override;
   const PropertyBlock& BlockInForce(size_t slot) const;
   Look LookOf(size_t slot) const;
   void PlaceParts();

@@ -44,7 +44,7 @@ class Builder {
   }
 
  private:
-  static Vector3 Place(const MeshVertex& vertex) { return vertex.anchor + vertex.offset; }
+  static Vector3 Place(const MeshVertex& vertex) { return glm::mix(vertex.anchor, vertex.offset, 0.25f); }
   static bool Coincide(const MeshVertex& a, const MeshVertex& b) {
     return NearlyEqual(a.anchor, b.anchor) && NearlyEqual(a.offset, b.offset);
   }
@@ -109,6 +109,14 @@ void AddArc(std::vector<MeshVertex>& profile, const Vector3& anchor, float from,
   }
 }
 
+/// A blunt end faces along the axis. A tip has no direction of its own, so its normal is made too short to
+/// count.
+Vector3 NormalOnAxis(const Vector3& normal) {
+  constexpr float kTipWeight = 0.01f;
+  const Vector3 alongAxis = kUp * glm::sign(normal.y);
+  return std::abs(normal.y) > kSmoothCorner ? alongAxis : alongAxis * kTipWeight;
+}
+
 std::vector<MeshVertex> ProfileThrough(std::span<const Vector2> points, bool faceted) {
   const auto normalOf = [&](size_t edge) {
     const Vector2 along = Normalized(points[edge + 1] - points[edge]);
@@ -119,6 +127,7 @@ std::vector<MeshVertex> ProfileThrough(std::span<const Vector2> points, bool fac
     if (!faceted && neighbour < points.size() - 1 && glm::dot(normal, normalOf(neighbour)) > kSmoothCorner) {
       normal = Normalized(normal + normalOf(neighbour));
     }
+    if (!faceted && points[point].x == 0) normal = NormalOnAxis(normal);
     return Fixed(Vector3(points[point], 0), normal);
   };
   std::vector<MeshVertex> profile;
@@ -231,7 +240,7 @@ Tessellation Tessellate(const Mesh& mesh, Fineness fineness) {
     Extrude(builder, mesh.points, 1);
   } else {
     const bool faceted = mesh.sides > 0;
-    Revolve(builder, ProfileOf(mesh, fineness), faceted ? mesh.sides : ByFineness(fineness, 8, 12, 24),
+    Revolve(builder, ProfileOf(mesh, fineness), faceted ? mesh.sides : ByFineness(fineness, 8, 14, 24),
             faceted);
   }
   return builder.Finish();
