@@ -43,8 +43,7 @@ class GroundProbe {
     _shapes.Visit(convex.ExtentAt({from}).With(convex.ExtentAt({to})), [&](const ColliderShape& shape) {
       if (shape.IsTrigger() || shape.IsLoose()) return;
       if (shape.GetCollider().transform().IsAtOrBelow(_search.transform())) return;
-      const std::optional<float> share =
-          FirstTouch({convex, {from}, {to}}, {shape.GetConvex(), shape.GetPose(), shape.GetPose()}, kGap);
+      const std::optional<float> share = FirstTouch({convex, {from}, {to}}, shape.AtRest(), kGap);
       if (share && (!first || *share < *first)) first = share;
     });
     return first;

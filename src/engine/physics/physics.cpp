@@ -7,6 +7,11 @@ namespace Piecemeal {
 namespace {
 
 constexpr float kLongestRay = 1e4f;
+// Too thick to slip between the rounded corners of four tiles.
+constexpr float kTipRadius = 3e-3f;
+constexpr float kPrecision = 2e-4f;
+// A normal is read this far back along the ray, as at the surface itself it is mostly rounding.
+constexpr float kNormalProbe = 0.05f;
 
 bool IsWanted(const ColliderShape& shape, uint32_t layers, TriggerHits triggers) {
   return (shape.Filter().layers & layers) && (triggers == TriggerHits::Include || !shape.IsTrigger());
@@ -18,22 +23,28 @@ std::optional<RayHit> Physics::CastRay(const Vector3& origin, const Vector3& dir
                                        uint32_t layers, TriggerHits triggers) {
   const Vector3 way = Normalized(direction) * Clamp(length, 0.f, kLongestRay);
   if (way == kZero || !IsFinite(origin + way)) return std::nullopt;
-  const btTransform from = ToBullet(RigidPose{origin});
-  const btTransform to = ToBullet(RigidPose{origin + way});
-  btCollisionWorld::ClosestRayResultCallback nearest(from.getOrigin(), to.getOrigin());
-  Ref<Collider> collider;
+  // Bullet's own ray test is out by a hand's breadth on a box as long as a track.
+  Convex tip;
+  tip.Resize({.radius = kTipRadius});
+  const Passage ray{tip, {origin}, {origin + way}};
+  const ColliderShape* nearest = nullptr;
+  float nearestShare = 1;
 
   const Extent extent = Extent::Around(origin).With(Extent::Around(origin + way));
-  PerRun<PhysicsWorld>().CurrentShapes().Visit(extent, [&](ColliderShape& shape) {
+  PerRun<PhysicsWorld>().CurrentShapes().Visit(extent, [&](const ColliderShape& shape) {
     if (!IsWanted(shape, layers, triggers)) return;
-    const float before = nearest.m_closestHitFraction;
-    btCollisionWorld::rayTestSingle(from, to, &shape.Fixture(), &shape.GetConvex().Shape(),
-                                    ToBullet(shape.GetPose()), nearest);
-    if (nearest.m_closestHitFraction < before) collider = shape.GetCollider();
+    const float share = FirstTouch(ray, shape.AtRest(), kPrecision).value_or(0);
+    if (share == 0 || share >= nearestShare) return;
+    nearest = &shape;
+    nearestShare = share;
   });
-  if (!collider) return std::nullopt;
-  const Vector3 point = FromBullet(nearest.m_hitPointWorld);
-  return RayHit{collider, point, FromBullet(nearest.m_hitNormalWorld), glm::distance(origin, point)};
+  if (!nearest) return std::nullopt;
+
+  const Vector3 point = origin + way * nearestShare + Normalized(way) * kTipRadius;
+  const RigidPose justShort{point - Normalized(way) * kNormalProbe};
+  const Separation surface =
+      Separate(tip, justShort, nearest->GetConvex(), nearest->GetPose(), OverlapDepth::Measure);
+  return RayHit{nearest->GetCollider(), point, surface.normal, glm::distance(origin, point)};
 }
 
 void PhysicsLoop::Open() { PerRun<PhysicsWorld>(); }

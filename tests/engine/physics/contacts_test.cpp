@@ -115,7 +115,8 @@ TEST_F(ContactsTest, ACopyOfAPieceTumblesOnTheGroundUndisturbedByWhatItStartsIn)
 }
 
 TEST_F(ContactsTest, ACopySetFreeInsideItsOriginalIsEasedOutWithoutGainingSpeed) {
-  LoadObjects(R"([{"name": "Plate", "BoxCollider": {}, "RigidBody": {"frozen": "All", "useGravity": false}}])");
+  LoadObjects(
+      R"([{"name": "Plate", "BoxCollider": {}, "RigidBody": {"frozen": "All", "useGravity": false}}])");
   const Ref<RigidBody> copy = Instantiate(Find<RigidBody>());
   copy->SetFrozen(FrozenAxes::None());
   copy->AddImpulse({0, 1, 0});
@@ -180,7 +181,8 @@ TEST_F(ContactsTest, AListenerMayDisableOrDestroyAnythingOrChangeScene) {
 TEST_F(ContactsTest, ARayFindsTheNearestColliderOnItsLayersAsTheyStandNow) {
   LoadObjects(R"([{"name": "Zone", "position": [0, 2, 0], "SphereCollider": {"isTrigger": true}},
     {"name": "Tile ${index}", "layer": "Tiles", "BoxCollider": {"size": [2, 1, 2]}, "position": [0, -0.5, 0],
-     "repeat": {"count": 100, "step": [0, 0, 2]}}])");
+     "repeat": {"count": 100, "step": [0, 0, 2]}},
+    {"template": "ground", "position": [300, 0, 0]}])");
   Step(5);
   const uint32_t tiles = Layers::Mask(Layers::Named("Tiles"));
   const auto nameOf = [](const std::optional<RayHit>& hit) { return hit ? hit->collider->Name() : ""; };
@@ -195,6 +197,10 @@ TEST_F(ContactsTest, ARayFindsTheNearestColliderOnItsLayersAsTheyStandNow) {
   EXPECT_EQ(nameOf(Physics::CastRay({0, 2, 0}, -kUp, 5)), "Tile 0");
   EXPECT_EQ(nameOf(Physics::CastRay({0, 4, 0}, -kUp, 3.9f, tiles)), "");
   EXPECT_NE(nameOf(Physics::CastRay({0, 1, 3}, -kUp, 5, tiles)), "") << "on a seam";
+  EXPECT_NE(nameOf(Physics::CastRay({1, 1, 3}, -kUp, 5, tiles)), "") << "on a corner";
+  const RayHit onHugeBox = Physics::CastRay({337.91873f, 1, 345.3933f}, -kUp, 5).value();
+  EXPECT_NEAR(onHugeBox.distance, 1, 0.005f);
+  EXPECT_THAT(onHugeBox.normal, IsNear(kUp, 0.01f));
   Place("Tile 0").SetPosition({9, 0, 0});
   EXPECT_EQ(nameOf(Physics::CastRay({0, 4, 0}, -kUp, 5, tiles)), "");
 }

@@ -67,10 +67,11 @@ class ColliderShape {
   /// Whether it has moved or changed since the last step.
   bool HasStirred() const { return _stirred; }
   Passage GetPassage() const { return {_convex, _lastPose, _pose}; }
+  Passage AtRest() const { return {_convex, _pose, _pose}; }
   /// Holds all of its passage, with room for near misses.
   const Extent& Reach() const { return _reach; }
   /// What loose bodies run into, while it is solid and not loose itself.
-  btCollisionObject& Fixture() { return _fixture; }
+  const btCollisionObject& Fixture() const { return _fixture; }
 
  private:
   friend class ShapeIndex;

@@ -15,6 +15,32 @@ constexpr float kBoxMargin = 5e-3f;
 // A turn is at most this many times the distance between its two quaternions, in radians.
 constexpr float kTurnPerChord = 2.3f;
 constexpr int kMostAdvances = 64;
+constexpr float kTrimMargin = 2;
+
+/// A shape where it stands, with a large box cut down to the part that may be nearest to another shape. Given
+/// the whole of a track, Bullet loses its precision and even turns normals round.
+class NearPart {
+ public:
+  NearPart(const Convex& whole, const RigidPose& pose, const Convex& other, const Vector3& otherPosition)
+      : _whole(whole), _pose(pose) {
+    const Vector3& half = whole.Size().halfSize;
+    const float reach = glm::length(other.Size().halfSize) + other.Size().radius + kTrimMargin;
+    if (whole.Size().radius > 0 || std::max({half.x, half.y, half.z}) <= reach) return;
+    const Vector3 nearest = glm::clamp((pose.Inverse() * RigidPose{otherPosition}).position, -half, half);
+    const Vector3 low = glm::max(nearest - reach, -half);
+    const Vector3 high = glm::min(nearest + reach, half);
+    _part.emplace().Resize({(high - low) / 2.f});
+    _pose = pose * RigidPose{(low + high) / 2.f};
+  }
+
+  const btConvexShape& Shape() const { return _part ? _part->Shape() : _whole.Shape(); }
+  const RigidPose& GetPose() const { return _pose; }
+
+ private:
+  const Convex& _whole;
+  RigidPose _pose;
+  std::optional<Convex> _part;
+};
 
 }  // namespace
 
@@ -65,13 +91,15 @@ float Convex::Swing(const RigidPose& from, const RigidPose& to) const {
 
 Separation Separate(const Convex& first, const RigidPose& firstPose, const Convex& second,
                     const RigidPose& secondPose, OverlapDepth depth) {
+  const NearPart one(first, firstPose, second, secondPose.position);
+  const NearPart other(second, secondPose, first, firstPose.position);
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver depthSolver;
-  btGjkPairDetector detector(&first.Shape(), &second.Shape(), &simplex,
+  btGjkPairDetector detector(&one.Shape(), &other.Shape(), &simplex,
                              depth == OverlapDepth::Measure ? &depthSolver : nullptr);
   btGjkPairDetector::ClosestPointInput input;
-  input.m_transformA = ToBullet(firstPose);
-  input.m_transformB = ToBullet(secondPose);
+  input.m_transformA = ToBullet(one.GetPose());
+  input.m_transformB = ToBullet(other.GetPose());
   btPointCollector closest;
   detector.getClosestPoints(input, closest, nullptr);
   if (!closest.m_hasResult) return {.point = firstPose.position};

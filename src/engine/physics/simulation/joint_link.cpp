@@ -60,7 +60,7 @@ void JointLink::Link() {
 void JointLink::IgnoreColliders(btRigidBody& body, const End& other) {
   if (other.loose || !other.body) return;
   for (const Ref<Collider>& collider : other.body->object().GetComponentsInChildren<Collider>()) {
-    ColliderShape* shape = ColliderShape::Of(*collider);
+    const ColliderShape* shape = ColliderShape::Of(*collider);
     if (!shape || collider->Body() != other.body) continue;
     body.setIgnoreCollisionCheck(&shape->Fixture(), true);
     _ignored.push_back(&shape->Fixture());
