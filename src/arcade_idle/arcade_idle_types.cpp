@@ -1,9 +1,74 @@
 #include "arcade_idle/arcade_idle_types.h"
 
+#include "arcade_idle/exchange/flights/collectible_spreader.h"
+#include "arcade_idle/exchange/flights/follow_xz.h"
+#include "arcade_idle/exchange/flights/move_dynamic.h"
+#include "arcade_idle/exchange/flights/move_static.h"
+#include "arcade_idle/exchange/flights/tween_animation.h"
+#include "arcade_idle/exchange/saving/level_saver.h"
+#include "arcade_idle/exchange/saving/resource_trigger_entity.h"
+#include "arcade_idle/exchange/saving/timer_entity_saver.h"
+#include "arcade_idle/exchange/stations/collect_resource_trigger.h"
+#include "arcade_idle/exchange/stations/instant_triggers.h"
+#include "arcade_idle/exchange/stations/machine_animation_base.h"
+#include "arcade_idle/exchange/stations/resource_trigger_base.h"
+#include "arcade_idle/exchange/stations/resource_trigger_converter.h"
+#include "arcade_idle/exchange/stations/resource_trigger_sink.h"
+#include "arcade_idle/exchange/stations/resource_trigger_views.h"
+#include "arcade_idle/exchange/stations/trigger_base.h"
+#include "arcade_idle/exchange/stations/waiting_triggers.h"
+#include "arcade_idle/exchange/wallet/player_storage.h"
+#include "arcade_idle/exchange/wallet/player_storage_dynamic.h"
+#include "arcade_idle/exchange/wallet/resource_data.h"
+#include "arcade_idle/exchange/wallet/resource_storage_base.h"
+#include "arcade_idle/player/floating/floating_image_text.h"
+#include "arcade_idle/player/floating/floating_item.h"
+#include "arcade_idle/player/sensors/player_sensor_trigger.h"
+#include "arcade_idle/world/checkpoints/camera_fly_to.h"
+#include "arcade_idle/world/checkpoints/checkpoint.h"
+#include "arcade_idle/world/checkpoints/checkpoint_controller.h"
+#include "arcade_idle/world/economy/cost_calculators.h"
+#include "arcade_idle/world/economy/cost_data.h"
+#include "arcade_idle/world/level/interruption_manager.h"
+#include "arcade_idle/world/level/level_manager.h"
+#include "arcade_idle/world/level/no_internet_blocker.h"
 #include "engine/core/fields/type_registry.h"
 
 namespace Piecemeal {
 
-void RegisterArcadeIdleTypes(TypeRegistry& types) { types.Add<>(); }
+void RegisterArcadeIdleTypes(TypeRegistry& types) {
+  using namespace ArcadeIdle;
+  // exchange/flights
+  types
+      .Add<Helper::CollectibleSpreader, Helper::FollowXZ, MoveAnimations::MoveDynamicBase,
+           MoveAnimations::MoveDynamicSpread, MoveAnimations::MoveStaticBase, MoveAnimations::MoveStaticCurve,
+           Helper::TweenAnimationJumpAndSettle, Helper::ScaleAnimation, Helper::ScaleLoop>();
+  // exchange/saving
+  types.Add<Global::LevelSaver, Generic::ResourceTriggerEntity, Generic::ResourceTriggerEntitySaver,
+            Global::TimerEntitySaver>();
+  // exchange/stations
+  types.Add<Trigger::CollectResourceTrigger, Trigger::TriggerInstantSatisfy, Trigger::ResourceTriggerInstant,
+            Trigger::ResourceTriggerSource, Project::Scripts::Project::Generic::MachineAnimationBase,
+            Trigger::ResourceTriggerBase, Trigger::ResourceTriggerConverter, Trigger::ResourceTriggerSink,
+            Trigger::ResourceCountView, Trigger::ResourceFillerView, Trigger::TriggerBase,
+            Trigger::ResourceTriggerTimed, Trigger::TriggerBaseDelayed, Trigger::ShopOpenTrigger>();
+  // exchange/wallet
+  types.Add<Player::PlayerStorage, Player::PlayerStorageDynamic, Resource::ResourceData,
+            Resource::ResourceStorageBase, Resource::ResourcesEntitySaver>();
+  // player/floating
+  types.Add<UI::Floating::FloatingImageText, UI::Floating::FloatingImageTextSpawner,
+            UI::Floating::FloatingImageTextInstaller, UI::Floating::FloatingItem>();
+  // player/sensors
+  types.Add<Player::PlayerSensorTrigger>();
+  // world/checkpoints
+  types.Add<Checkpoint::CameraCheckpointController, Checkpoint::Checkpoint, Checkpoint::CheckpointController,
+            Checkpoint::CheckpointEntitySaver, Checkpoint::CheckpointsBehaviorBase>();
+  // world/economy
+  types.Add<Marvesk::Economy::CostCalculatorExponential, Marvesk::Economy::CostCalculatorSoftStart,
+            Marvesk::Economy::CostCalculatorRelativeLinear, Marvesk::Economy::CostCalculatorRelativeHyper,
+            Marvesk::Economy::CostCalculateRound, Marvesk::Economy::CostData>();
+  // world/level
+  types.Add<Global::InterruptionManager, Global::LevelManager, Global::NoInternetBlocker>();
+}
 
 }  // namespace Piecemeal

@@ -51,7 +51,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
       .Field("material", &MeshRenderer::_material)
       .Field("materials", &MeshRenderer::_materials)
       .Field("properties", &MeshRenderer::_block)
-      .Operation("SetColor", &MeshRenderer::SetColor);
+      .Operation(
+          "SetColor", +[](MeshRenderer& self, Color color) { self.SetColor(color); });
 }
 
 Ref<Material> MeshRenderer::SharedMaterial(int slot) const {
@@ -94,7 +95,7 @@ Color MeshRenderer::GetColor() const {
                                   _color.value_or(hasMaterial ? _materials[0]->MainColor() : kWhite));
 }
 
-void MeshRenderer::SetColor(const Color& color) { _block.SetColor(kMainColor, color); }
+void MeshRenderer::SetColor(const Color& color, PropertyId property) { _block.SetColor(property, color); }
 
 void MeshRenderer::AddTo(DrawList& list) {
   if (_placedVersion != transform().Version()) PlaceParts();

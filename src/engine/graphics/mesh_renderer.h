@@ -74,7 +74,7 @@ class MeshRenderer : public Component {
 
   /// The main colour that it shows; setting it writes to the block for all slots.
   Color GetColor() const;
-  void SetColor(const Color& color);
+  void SetColor(const Color& color, PropertyId property = kMainColor);
 
   /// Only the engine calls it.
   void AddTo(DrawList& list);

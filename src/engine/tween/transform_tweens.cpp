@@ -83,6 +83,10 @@ Tween Scale(Ref<Transform> target, const Vector3& to, float seconds) {
 
 Tween Scale(Ref<Transform> target, float to, float seconds) { return Scale(target, Vector3(to), seconds); }
 
+Tween Swell(Ref<Transform> target, float factor, float seconds) {
+  return Scale(target, target->LocalScale() * factor, seconds).SetLoops(2, LoopType::ThereAndBack);
+}
+
 Tween Rotate(Ref<Transform> target, const Quaternion& to, float seconds) {
   return TurnShortWay(target, &Transform::Rotation, &Transform::SetRotation, to, seconds);
 }

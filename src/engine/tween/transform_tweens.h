@@ -30,6 +30,8 @@ Tween FollowPath(Ref<Transform> target, CatmullRomPath path, float seconds);
 
 Tween Scale(Ref<Transform> target, const Vector3& to, float seconds);
 Tween Scale(Ref<Transform> target, float to, float seconds);
+/// Swells to `factor` times the scale that it has now and goes back, taking `seconds` each way.
+Tween Swell(Ref<Transform> target, float factor, float seconds);
 
 Tween Rotate(Ref<Transform> target, const Quaternion& to, float seconds);
 Tween Rotate(Ref<Transform> target, const Vector3& degrees, float seconds,

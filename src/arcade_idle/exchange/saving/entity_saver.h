@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "arcade_idle/exchange/saving/saveable_entity.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/records.h"
+
+namespace Piecemeal::ArcadeIdle::Generic {
+
+/// The timing of an `EntitySaver`: it loads at start, and writes at most once a second of game time.
+/// A write that is held back is made at once when the game loses focus, quits or changes scene.
+class EntitySaverBase : public Component {
+ public:
+  static void Describe(Type<EntitySaverBase>& type);
+
+  static constexpr float TimeBetweenSaves = 1;
+
+  /// The record's key in the store; made from the object's name when content gives none.
+  std::string key;
+
+  /// Nothing is written before the load has finished; a save asked for until then follows it.
+  void Save();
+  /// A missing record is written as the default; a damaged one is logged and the fresh state kept.
+  void Load();
+  void Delete();
+
+ protected:
+  void Validate() override;
+  void Start() override { Load(); }
+  void OnDisabled() override { Flush(); }
+  void OnFocusChanged(bool hasFocus) override;
+
+ private:
+  virtual void ReadRecord() = 0;
+  virtual void WriteRecord(bool asDefault) = 0;
+
+  void Update() override;
+  void Write();
+  void Flush();
+
+  bool _loaded = false;
+  bool _saveQueued = false;
+  float _currentTimer = 0;
+};
+
+/// Keeps the record of the `ISaveableEntity<T>` on its object in the record store.
+template <class T>
+class EntitySaver : public EntitySaverBase {
+ private:
+  void OnWake() override { _saveableEntity = object().template GetComponent<ISaveableEntity<T>>(); }
+  void OnEnabled() override {
+    _saveableEntity->OnSave.Add(WhileEnabled(), [this] { Save(); });
+  }
+
+  void ReadRecord() override { _saveableEntity->SetEntity(Records::Load<T>(key)); }
+  void WriteRecord(bool asDefault) override {
+    Records::Save(key, asDefault ? _saveableEntity->GetEntityDefault() : _saveableEntity->GetEntity());
+  }
+
+  Ref<ISaveableEntity<T>> _saveableEntity;
+};
+
+}  // namespace Piecemeal::ArcadeIdle::Generic
