@@ -21,6 +21,7 @@ layout(location = 8) in vec4 iHighlight;
 layout(location = 9) in vec4 iShade;
 layout(location = 10) in vec4 iOutline;
 uniform mat4 uViewProjection;
+uniform float uGround;
 uniform vec2 uFog;  // Where it starts, and how much each unit of depth adds.
 #ifdef TEXTURED
 out vec2 vUv;
@@ -55,6 +56,8 @@ Surface place() {
   float depth = (uViewProjection * vec4(surface.position, 1.0)).w;
   surface.fog = (depth - uFog.x) * uFog.y;
   vec3 push = axes * (aNormal * shrink) * (hull * iOrigin.w * clamp(depth, 0.0, 30.0));
+  // The line along the foot of something that stands would be lost under the ground.
+  if (surface.position.y > uGround - 0.01) push.y = max(push.y, hull * (uGround + 0.01 - surface.position.y));
   gl_Position = uViewProjection * vec4(surface.position + push, 1.0);
 #ifdef TEXTURED
   vUv = 0.5 + vec2(1.0, -1.0) * (abs(aNormal.y) > 0.9 ? local.xz : abs(aNormal.x) > 0.9 ? local.zy : local.xy);

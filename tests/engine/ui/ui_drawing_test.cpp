@@ -1,6 +1,7 @@
 #include "engine/graphics/display.h"
 #include "engine/ui/drawing/ui_batches.h"
 #include "support/engine_test.h"
+#include "support/pictures.h"
 
 namespace Piecemeal {
 namespace {
@@ -9,10 +10,7 @@ class UiDrawingTest : public EngineTest {
  protected:
   /// The colour at a point of the canvas.
   static Vector3 ColorAt(const Picture& picture, int x, int y) {
-    const auto index =
-        static_cast<size_t>((picture.size.y / 2 - y) * picture.size.x + picture.size.x / 2 + x);
-    const uint8_t* pixel = &picture.pixels.at(4 * index);
-    return Vector3(pixel[0], pixel[1], pixel[2]) / 255.f;
+    return Piecemeal::ColorAt(picture, picture.size / 2 + Vector2Int(x, y));
   }
 };
 

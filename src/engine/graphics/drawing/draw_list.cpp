@@ -14,7 +14,7 @@ constexpr float kShadowReach = 2.5f;
 /// The share of the fog that a material takes; clouds and far hills want less than all.
 constexpr PropertyId kFogShare = "_Fog";
 constexpr float kNearestDepth = 0.5f;
-constexpr float kFewestPixels = 0.6f;
+constexpr float kFewestPixels = 1.5f;
 /// Ground comes after all that stands on it, the highest first, so that few pixels are drawn twice.
 constexpr float kGroundOrder = 10000;
 /// Shaders' clocks start again after this many seconds, to stay precise.
@@ -168,6 +168,7 @@ bool DrawList::UseMaterial(const Key& key) const {
   const Vector3 sun = Normalized(atmosphere.sun);
   const float fogShare = key.material->properties.GetFloat(kFogShare, 1);
   program->Set("uViewProjection", _view->viewProjection);
+  program->Set("uGround", atmosphere.groundHeight);
   program->Set("uSun", sun);
   program->Set("uGleam", Normalized(sun - _view->forward));
   program->Set("uFog", Vector2(atmosphere.fog.x, fogShare / (atmosphere.fog.y - atmosphere.fog.x)));

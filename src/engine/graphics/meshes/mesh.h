@@ -11,7 +11,7 @@
 namespace Piecemeal {
 
 /// `Lathe` turns its points (radius, height), listed from the bottom up, about the y axis. `Prism` draws
-/// its points (x, y), an outline that can all be seen from its middle, along the z axis.
+/// its points (x, y), an outline that can all be seen from (0, 0), along the z axis.
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Torus, Quad, Disc, Lathe, Prism };
 
 /// A shape that fills the cube from -0.5 to 0.5, to be stretched by whatever shows it.

@@ -168,19 +168,20 @@ std::vector<MeshVertex> ProfileOf(const Mesh& mesh, Fineness fineness) {
 
 /// A `depth` of 0 leaves only the two faces.
 void Extrude(Builder& builder, std::span<const Vector2> outline, float depth) {
-  Vector2 middle(0);
-  for (const Vector2& point : outline) middle += point / static_cast<float>(outline.size());
+  const auto after = [&](size_t i) { return outline[(i + 1) % outline.size()]; };
+  float winding = 0;
+  for (size_t i = 0; i < outline.size(); ++i)
+    winding += outline[i].x * after(i).y - outline[i].y * after(i).x;
   const float back = depth / 2;
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vector2 from = outline[i];
-    const Vector2 to = outline[(i + 1) % outline.size()];
-    Vector3 out(Normalized(Vector2(to.y - from.y, from.x - to.x)), 0);
-    if (glm::dot(Vector2(out), from - middle) < 0) out = -out;
+    const Vector2 to = after(i);
+    const Vector3 out(Normalized(Vector2(to.y - from.y, from.x - to.x)) * glm::sign(winding), 0);
     builder.Quad(Fixed({from, -back}, out), Fixed({to, -back}, out), Fixed({to, back}, out),
                  Fixed({from, back}, out));
     for (const Vector3& face : {kForward, -kForward}) {
       const float z = back * face.z;
-      builder.Triangle(Fixed({middle, z}, face), Fixed({from, z}, face), Fixed({to, z}, face));
+      builder.Triangle(Fixed({0, 0, z}, face), Fixed({from, z}, face), Fixed({to, z}, face));
     }
   }
 }

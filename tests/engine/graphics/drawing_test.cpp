@@ -1,0 +1,135 @@
+#include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
+#include "engine/graphics/effects/image_effect.h"
+#include "engine/graphics/effects/video_player.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/assets.h"
+#include "support/engine_test.h"
+#include "support/pictures.h"
+
+namespace Piecemeal {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class DrainColor : public ImageEffect {
+  void OnRenderImage(const Gl::RenderTarget& source, const Gl::RenderTarget& destination) override {
+    const Ref<Material> material = Material::Create(Assets::Load<Shader>("greyscale"));
+    material->properties.SetFloat("_Luminosity", 0.5f);
+    Blit(source, destination, *material);
+  }
+};
+
+class DrawingTest : public EngineTest {
+ protected:
+  static inline const Vector3 kBackdrop{0, 0, 0};
+
+  void RegisterTypes(TypeRegistry& types) override { types.Add<DrainColor>(); }
+
+  /// Looks at the origin from the front and above, against black.
+  void Show(std::string_view objects) {
+    Screen::Current().size = {180, 320};
+    if (!Display::Current()) Display::Open({.offscreen = true, .drawEveryFrame = false});
+    LoadObjects(
+        fmt::format(R"([{{"name": "Eye", "position": [0, 8, -8], "rotation": [45, 0, 0], "Camera": {{}},
+      "Environment": {{"sky": "#000000", "horizon": "#000000", "sun": [1, 1, 0], "shadow": "#0000ff"}}}}, {}])",
+                    objects));
+  }
+
+  static Vector3 Seen(const Vector3& point) {
+    return ColorAt(Display::Current()->Capture(), Vector2(Camera::Main()->WorldToScreen(point)));
+  }
+};
+
+TEST_F(DrawingTest, PartsShowWhereTheCameraSaysAndOnlyThoseWithoutAColourFollowTheBlock) {
+  Show(
+      R"({"name": "Toy", "MeshRenderer": {"material": "unlit", "color": "#ff0000", "mesh": "sphere", "parts": [
+    {"mesh": "wedge", "size": 2, "position": [2, 0, 3], "color": "#00ff00", "mirror": true}]}})");
+  EXPECT_THAT(Seen(kZero), IsNear({1, 0, 0}));
+
+  PropertyBlock block;
+  block.SetColor("_BaseColor", {0, 0, 1});
+  Find<MeshRenderer>()->SetPropertyBlock(block);
+  EXPECT_THAT(Seen(kZero), IsNear({0, 0, 1}));
+  EXPECT_THAT(Seen({2.5f, -0.5f, 3}), IsNear({0, 1, 0}));
+  EXPECT_THAT(Seen({-2.5f, -0.5f, 3}), IsNear({0, 1, 0}));
+
+  Named("Toy")->transform().SetPosition({0, 0, -3});
+  EXPECT_THAT(Seen(kZero), Not(IsNear({0, 0, 1})));
+  Find<MeshRenderer>()->SetEnabled(false);
+  EXPECT_THAT(Seen({0, 0, -3}), IsNear(kBackdrop));
+}
+
+TEST_F(DrawingTest, AShadowFallsAwayFromTheSunOnGroundThatLiesBelowItsCaster) {
+  Show(R"({"MeshRenderer": {"material": "unlit", "mesh": "box", "size": [20, 1, 20], "center": [0, -0.5, 0]}},
+    {"name": "Ball", "position": [0, 2, 0], "MeshRenderer": {"mesh": "sphere", "size": 1.5}})");
+  EXPECT_THAT(Seen({-1.4f, 0, 0}), IsNear({0, 0, 1}, 0.05f));
+  EXPECT_THAT(Seen({1.4f, 0, 0}), IsNear(kOne));
+
+  Named("Ball")->transform().SetPosition({0, -2, 0});
+  EXPECT_THAT(Seen({1.4f, 0, 0}), IsNear(kOne));
+}
+
+TEST_F(DrawingTest, ColoursShareADrawCallAndWhatIsOutOfViewTakesNone) {
+  Show(R"({"repeat": {"grid": [4, 1, 4], "step": 0.5}, "MeshRenderer": {"mesh": "box", "shadows": "Off"}},
+    {"position": [0, 0, -40], "MeshRenderer": {"mesh": "cone"}})");
+  float red = 0;
+  for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>())
+    renderer->SetColor({red += 0.05f, 0, 0});
+  const Picture picture = Display::Current()->Capture();
+  EXPECT_EQ(Display::Current()->DrawCalls(), 1);
+  EXPECT_TRUE(Display::Current()->Capture().pixels == picture.pixels);
+}
+
+TEST_F(DrawingTest, ASpriteIsUprightAndLetsTheWorldShowThroughItsClearParts) {
+  WriteContent("sprites/corner.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+    <rect width="4" height="4" fill="#0f0"/></svg>)");
+  Show(R"({"SpriteRenderer": {"sprite": "corner", "size": 4}})");
+  EXPECT_THAT(Seen({-1, 1, 0}), IsNear({0, 1, 0}));
+  EXPECT_THAT(Seen({1, -1, 0}), IsNear(kBackdrop));
+}
+
+TEST_F(DrawingTest, AScreenshotIsAPngThatLoadsAsASpriteAndABadPictureIsRefused) {
+  WriteContent("sprites/bad.png", "nonsense");
+  Show(R"({"MeshRenderer": {"mesh": "box"}})");
+  Display::Current()->SaveScreenshot(contentFolder / "sprites/shot.png");
+  EXPECT_EQ(Assets::Load<Sprite>("shot.png")->Size(), Vector2(180, 320));
+  EXPECT_THROW(Assets::Load<Sprite>("bad.png"), ContentError);
+  EXPECT_THROW(Display::Current()->SaveScreenshot(contentFolder / "none/shot.png"), Error);
+}
+
+TEST_F(DrawingTest, ImageEffectsWorkOneAfterAnotherWhileEnabled) {
+  Show(R"({"MeshRenderer": {"material": "unlit", "mesh": "box", "color": "#ff0000"}})");
+  const Ref<DrainColor> first = Named("Eye")->AddComponent<DrainColor>();
+  Named("Eye")->AddComponent<DrainColor>();
+  EXPECT_THAT(Seen(kZero), IsNear({0.474f, 0.224f, 0.224f}, 0.01f));
+  first->SetEnabled(false);
+  EXPECT_THAT(Seen(kZero), IsNear({0.65f, 0.15f, 0.15f}, 0.01f));
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnce) {
+  WriteContent("shaders/broken.glsl", "nonsense");
+  Show(R"({"MeshRenderer": {"mesh": "box", "material": {"shader": "broken"}}})");
+  for (const char* name :
+       {"toon", "unlit", "pattern", "water", "lines", "copy", "depth", "brightness_saturation_contrast"}) {
+    EXPECT_TRUE(Assets::Load<Shader>(name)->Use("#define TEXTURED\n#define SHADOWED\n")) << name;
+  }
+  EXPECT_THAT(Seen(kZero), IsNear(kBackdrop));
+  EXPECT_FALSE(Assets::Load<Shader>("broken")->IsSupported());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shaders/broken.glsl")));
+}
+
+TEST_F(DrawingTest, AVideoCoversTheWholeScreenWhateverItsShape) {
+  Show(R"({"VideoPlayer": {"video": "splash"}})");
+  Screen::Current().size = {320, 100};
+  Find<VideoPlayer>()->Play();
+  Wait(1);
+  const Picture picture = Display::Current()->Capture();
+  for (const Vector2& corner : {Vector2(0, 0), Vector2(319, 99)}) EXPECT_GT(ColorAt(picture, corner).b, 0.5f);
+}
+
+}  // namespace
+}  // namespace Piecemeal
