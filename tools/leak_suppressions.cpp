@@ -1,0 +1,13 @@
+// Linked into sanitized programs only, so that the leak checker reports our leaks and not the system's.
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" {
+
+/// Keeps the graphics driver loaded: once it is gone, all that it held looks leaked, and by nobody.
+int dlclose(void*) { return 0; }
+
+const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libEGL\nleak:_dri.so\n"; }
+
+/// Otherwise every log ends with a table of the suppressions used.
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
