@@ -1,5 +1,5 @@
-// Times a crowd through the engine's objects and components: 200 boxes that sway together and 100 that fall on
-// a floor, one of them thrown up again on each frame. `crowd_bench draw` draws them too.
+// Times a crowd through the engine's objects and components: 200 boxes that sway together and 100 that fall
+// on a floor, one of them thrown up again on each frame. `crowd_bench draw` draws them too.
 #include <fmt/core.h>
 
 #include <chrono>

@@ -66,8 +66,8 @@ bool ContactTracker::Lasts(Contact& contact) {
   if (!first.CanMeet(second) || KeyOf(first, second) != contact.key) return false;
   if (std::exchange(contact.confirmed, true) && !first.HasStirred() && !second.HasStirred()) return true;
   if (!first.Reach().Overlaps(second.Reach())) return false;
-  const Separation apart =
-      Separate(first.GetConvex(), first.GetPose(), second.GetConvex(), second.GetPose(), OverlapDepth::Ignore);
+  const Separation apart = Separate(first.GetConvex(), first.GetPose(), second.GetConvex(), second.GetPose(),
+                                    OverlapDepth::Ignore);
   // Twice the gap that begins a contact, so that one on the very edge does not flicker.
   return apart.distance <= 2 * GapFor(first, second);
 }

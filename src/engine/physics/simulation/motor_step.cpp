@@ -103,7 +103,8 @@ std::optional<MotorStep::Obstruction> MotorStep::SweepAgainst(const ColliderShap
   float share = 0;
   for (int advance = 0;; ++advance) {
     const RigidPose pose = RigidPose{way * share} * CapsulePose();
-    const Separation apart = Separate(_capsule, pose, shape.GetConvex(), shape.GetPose(), OverlapDepth::Measure);
+    const Separation apart =
+        Separate(_capsule, pose, shape.GetConvex(), shape.GetPose(), OverlapDepth::Measure);
     const float closing = -glm::dot(way, apart.normal);
     if (closing <= 0 || apart.distance - closing * (1 - share) > kLeastRoom) return std::nullopt;
     if (apart.distance <= gap + kSweepPrecision || advance == kMostAdvances) {
