@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/core/errors.h"
@@ -30,11 +31,20 @@ struct OpenDisplay {
   throw Error(fmt::format("There is no display to draw on: {}", reason));
 }
 
+bool StartVideo() {
+  // Without this variable, the search for a Wayland desktop prints a complaint of its own.
+  constexpr const char* kRuntimeFolder = "XDG_RUNTIME_DIR";
+  const bool lent = !std::getenv(kRuntimeFolder) && setenv(kRuntimeFolder, "/", 0) == 0;
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (lent) unsetenv(kRuntimeFolder);
+  return started;
+}
+
 /// Keeps SDL's video running.
 struct Video {
   explicit Video(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+    if (!StartVideo()) FailToOpen(SDL_GetError());
     // With no desktop SDL falls back on a driver that shows nothing, which nobody who wants a window means.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == kOffscreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -79,6 +89,7 @@ struct Display::State {
         context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) FailToOpen(SDL_GetError());
     multisample = !IsSoftwareRenderer();
+    Gl::FlushEarly(!multisample);
     SDL_GL_SetSwapInterval(options.offscreen || !multisample ? 0 : 1);
   }
 

@@ -17,7 +17,19 @@ namespace {
 struct Shared {
   Geometry square;
   int drawCalls = 0;
+  bool flushesEarly = false;
+  size_t unflushedVertices = 0;
 };
+
+void CountDraw(size_t vertices) {
+  constexpr size_t kVerticesPerFlush = 12000;
+  Shared& shared = PerRun<Shared>();
+  ++shared.drawCalls;
+  shared.unflushedVertices += vertices;
+  if (!shared.flushesEarly || shared.unflushedVertices < kVerticesPerFlush) return;
+  shared.unflushedVertices = 0;
+  glFlush();
+}
 
 struct PixelLayout {
   GLint stored;
@@ -165,7 +177,7 @@ void Geometry::Draw(size_t first, size_t count, size_t instances, Primitive prim
     glDrawArraysInstanced(mode, static_cast<GLint>(first), static_cast<GLsizei>(count),
                           static_cast<GLsizei>(instances));
   }
-  ++PerRun<Shared>().drawCalls;
+  CountDraw(count * instances);
 }
 
 void Geometry::Bind() {
@@ -223,6 +235,8 @@ void Clip(Vector2Int corner, Vector2Int size) {
 }
 
 void Unclip() { glDisable(GL_SCISSOR_TEST); }
+
+void FlushEarly(bool early) { PerRun<Shared>().flushesEarly = early; }
 
 int TakeDrawCalls() { return std::exchange(PerRun<Shared>().drawCalls, 0); }
 

@@ -134,6 +134,10 @@ void SetState(Blend blend, Depth depth, Faces faces);
 void Clip(Vector2Int corner, Vector2Int size);
 void Unclip();
 
+/// Hands work over in the middle of a frame, so that a software renderer's threads fill pixels while it is
+/// still being given triangles. It would slow a phone's tiled renderer down.
+void FlushEarly(bool early);
+
 /// The draw calls since it was last asked.
 int TakeDrawCalls();
 
