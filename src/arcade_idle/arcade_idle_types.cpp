@@ -29,9 +29,35 @@
 #include "arcade_idle/world/checkpoints/checkpoint_controller.h"
 #include "arcade_idle/world/economy/cost_calculators.h"
 #include "arcade_idle/world/economy/cost_data.h"
+#include "arcade_idle/world/economy/demo_upgrade_button.h"
+#include "arcade_idle/world/land/land_block.h"
+#include "arcade_idle/world/land/land_manager.h"
 #include "arcade_idle/world/level/interruption_manager.h"
 #include "arcade_idle/world/level/level_manager.h"
 #include "arcade_idle/world/level/no_internet_blocker.h"
+#include "arcade_idle/world/machines/converter_animation.h"
+#include "arcade_idle/world/machines/resource_converter.h"
+#include "arcade_idle/world/plants/plant_resource_data.h"
+#include "arcade_idle/world/plants/resource_growable.h"
+#include "arcade_idle/world/props/bounce_animation.h"
+#include "arcade_idle/world/props/followers.h"
+#include "arcade_idle/world/props/force_effector.h"
+#include "arcade_idle/world/props/look_at_camera.h"
+#include "arcade_idle/world/props/trigger_satisfy_path_update.h"
+#include "arcade_idle/world/props/visibility_group_manager.h"
+#include "arcade_idle/world/prototype/camera_controller.h"
+#include "arcade_idle/world/prototype/prototype_resource_data.h"
+#include "arcade_idle/world/shop/item_data.h"
+#include "arcade_idle/world/shop/item_holder.h"
+#include "arcade_idle/world/shop/item_holder_controller.h"
+#include "arcade_idle/world/stats/currency_providers.h"
+#include "arcade_idle/world/stats/stat.h"
+#include "arcade_idle/world/stats/stat_holder_view.h"
+#include "arcade_idle/world/stats/stats_holder.h"
+#include "arcade_idle/world/tiles/tile_base.h"
+#include "arcade_idle/world/tiles/tile_convertible_base.h"
+#include "arcade_idle/world/unlocks/triggered_unlockable.h"
+#include "arcade_idle/world/unlocks/triggered_upgradeable.h"
 #include "engine/core/fields/type_registry.h"
 
 namespace Piecemeal {
@@ -66,9 +92,35 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
   // world/economy
   types.Add<Marvesk::Economy::CostCalculatorExponential, Marvesk::Economy::CostCalculatorSoftStart,
             Marvesk::Economy::CostCalculatorRelativeLinear, Marvesk::Economy::CostCalculatorRelativeHyper,
-            Marvesk::Economy::CostCalculateRound, Marvesk::Economy::CostData>();
+            Marvesk::Economy::CostCalculateRound, Marvesk::Economy::CostData,
+            Marvesk::Economy::DemoUpgradeButton>();
+  // world/land
+  types.Add<Land::LandItem, Land::LandBlock, Land::LandManager>();
   // world/level
   types.Add<Global::InterruptionManager, Global::LevelManager, Global::NoInternetBlocker>();
+  // world/machines
+  types.Add<Project::Scripts::Project::Generic::ConverterAnimation, Colony::ResourceConverter,
+            Global::FoodConverter>();
+  // world/plants
+  types.Add<Resource::ResourceVisualData, Resource::PlantResourceData, Resource::ResourceBase,
+            Resource::ResourceGrowable, Resource::ResourceRevivable>();
+  // world/props
+  types.Add<Ostrevan::Generic::BounceAnimation, Quensal::Global::FollowBone, Pombrey::Global::Follower,
+            Pombrey::Global::ForceEffector, Project::Scripts::Project::Generic::LookAtCamera,
+            Pombrey::Global::TriggerSatisfyPathUpdate, Global::VisibilityGroupManager>();
+  // world/prototype
+  types.Add<Selvoth::Generic::CameraController, Selvoth::Resource::ResourceVisualData,
+            Selvoth::Resource::ResourceData>();
+  // world/shop
+  types.Add<Shop::ItemData, Shop::ItemHolder, Shop::ItemHolderController, Shop::ItemsEntitySaver>();
+  // world/stats
+  types.Add<CurrencyProvider::CurrencyProviderData, CurrencyProvider::ResourceCurrencyProvider, Stats::Stat,
+            Stats::StatHolderView, Stats::StatsHolder, Stats::StatsHolderSaver>();
+  // world/tiles
+  types.Add<Tile::TileBase, Tile::ResourceCluster, Tile::TileConvertibleBase, Tile::TileEntitySaver>();
+  // world/unlocks
+  types.Add<Trigger::TriggeredUnlockable, Trigger::TriggeredUpgradeable,
+            Trigger::UpgradeableTriggerEntitySaver>();
 }
 
 }  // namespace Piecemeal

@@ -69,6 +69,11 @@ void ResourceTriggerBase::SetEntity(const TriggerEntity& entity) {
   if (_previouslySatisfied) OnPreviouslySatisfied.Fire();
 }
 
+void ResourceTriggerBase::WhenPreviouslySatisfied(Owner owner, const std::function<void()>& listener) {
+  OnPreviouslySatisfied.Add(owner, listener);
+  if (_previouslySatisfied) listener();
+}
+
 TriggerEntity ResourceTriggerBase::GetEntity() {
   // A station on hidden land has not started; its remaining 0 must not be saved as paid in full.
   return _triggerEntity = {_hasRequirement ? AvailableAmount() : 0};

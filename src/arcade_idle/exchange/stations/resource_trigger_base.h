@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "arcade_idle/exchange/stations/trigger_base.h"
@@ -43,8 +44,11 @@ class ResourceTriggerBase : public TriggerBase {
   float AvailableAmount() const { return requiredAmount - _currentRequiredAmount; }
   /// The record last loaded or produced.
   const TriggerEntity& GetTriggerEntity() const { return _triggerEntity; }
-  /// For a listener that came too late for `OnPreviouslySatisfied`.
   bool WasPreviouslySatisfied() const { return _previouslySatisfied; }
+  /// Joins `OnPreviouslySatisfied`, and calls the listener at once if it came too late for that.
+  void WhenPreviouslySatisfied(Owner owner, const std::function<void()>& listener);
+  /// Makes it a one-time purchase: once satisfied, it and its record stay so.
+  virtual void StayPaid() {}
 
   virtual void Init();
   virtual void SetEntity(const TriggerEntity& entity);

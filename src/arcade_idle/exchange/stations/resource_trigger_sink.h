@@ -31,6 +31,7 @@ class ResourceTriggerSink : public ResourceTriggerBase {
   void OnPlayerExit(Ref<Player::PlayerStorage> storage) override;
   void TriggerSatisfied() override;
   void Init() override;
+  void StayPaid() override { resetTrigger = false; }
   void PostReceiveResource(Ref<Resource::ResourceData> resource, float amount) override;
 
  private:

@@ -1,5 +1,7 @@
 #include "arcade_idle/exchange/stations/resource_trigger_views.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
@@ -31,8 +33,11 @@ void ResourceCountView::UpdateView(Ref<ResourceData> requiredResource, float cur
   if (currentRequiredAmount < 1) {
     Log::Info("currentRequiredAmount is less than 1");
     Hide();
+    _showsPaid = true;
     return;
   }
+  // An upgrade's part payment can look paid in full until the price of its level is known.
+  if (std::exchange(_showsPaid, false)) ui->object().SetActive(true);
   currentText->SetText(ToText(RoundToInt(totalRequiredAmount - currentRequiredAmount)));
   requiredText->SetText("/" + ToText(totalRequiredAmount));
   previewImg->sprite = requiredResource->unitPreviewSprite;

@@ -50,6 +50,7 @@ class ResourceCountView : public Component, public IResourceTriggerView {
   Vector3 _zoomOutLocalPos = kZero;
   Quaternion _zoomOutLocalRot = kNoRotation;
   Ref<Camera> _camera;
+  bool _showsPaid = false;
 };
 
 /// Shows what remains over an image that fills up, and swells when focused.

@@ -1,0 +1,44 @@
+#include "arcade_idle/world/stats/stat.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/errors.h"
+#include "engine/core/fields/type.h"
+#include "engine/graphics/sprite.h"
+
+namespace Piecemeal::ArcadeIdle::Stats {
+
+void Stat::Describe(Type<Stat>& type) {
+  type.Field("statPreview", &Stat::statPreview)
+      .Field("defaultValue", &Stat::defaultValue)
+      .Field("currentValue", &Stat::currentValue)
+      .Field("increaseByEachLevel", &Stat::increaseByEachLevel)
+      .Field("maxLevel", &Stat::maxLevel);
+}
+
+void Stat::Validate() {
+  if (increaseByEachLevel == 0) throw ContentError("\"increaseByEachLevel\" must not be 0");
+}
+
+void Stat::SetValue(float value) {
+  currentValue = value;
+  OnUpdate.Fire(this);
+}
+
+double Stat::Steps() const {
+  const double steps = (double{currentValue} - defaultValue) / increaseByEachLevel;
+  const double rounding = 2 * std::numeric_limits<float>::epsilon() *
+                          (std::abs(double{currentValue}) + std::abs(defaultValue)) /
+                          std::abs(increaseByEachLevel);
+  return std::abs(steps - std::round(steps)) <= rounding ? std::round(steps) : steps;
+}
+
+int Stat::GetLevel() const { return ToInt(std::floor(Steps()) + 1); }
+
+void Stat::Upgrade() {
+  // Counted from the default, so that rounding cannot gather over many upgrades.
+  SetValue(static_cast<float>(defaultValue + (Steps() + 1) * increaseByEachLevel));
+}
+
+}  // namespace Piecemeal::ArcadeIdle::Stats
