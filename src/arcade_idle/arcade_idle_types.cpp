@@ -8,6 +8,9 @@
 #include "arcade_idle/exchange/saving/level_saver.h"
 #include "arcade_idle/exchange/saving/resource_trigger_entity.h"
 #include "arcade_idle/exchange/saving/timer_entity_saver.h"
+#include "arcade_idle/exchange/stacks/linear_stack.h"
+#include "arcade_idle/exchange/stacks/player_storage_dynamic_stack.h"
+#include "arcade_idle/exchange/stacks/stack_modules.h"
 #include "arcade_idle/exchange/stations/collect_resource_trigger.h"
 #include "arcade_idle/exchange/stations/instant_triggers.h"
 #include "arcade_idle/exchange/stations/machine_animation_base.h"
@@ -23,15 +26,33 @@
 #include "arcade_idle/exchange/wallet/resource_storage_base.h"
 #include "arcade_idle/player/floating/floating_image_text.h"
 #include "arcade_idle/player/floating/floating_item.h"
+#include "arcade_idle/player/hud/auto_hide_after.h"
+#include "arcade_idle/player/hud/force_sibling_index.h"
+#include "arcade_idle/player/hud/indicator.h"
+#include "arcade_idle/player/hud/interaction_ui.h"
+#include "arcade_idle/player/hud/look_at_cam.h"
+#include "arcade_idle/player/hud/player_interaction_button.h"
+#include "arcade_idle/player/hud/storage_ui.h"
+#include "arcade_idle/player/movement/item_holder_base.h"
+#include "arcade_idle/player/movement/player_animation.h"
+#include "arcade_idle/player/movement/player_effects.h"
+#include "arcade_idle/player/movement/player_input.h"
+#include "arcade_idle/player/movement/player_mover.h"
+#include "arcade_idle/player/sensors/player_sensor_resource.h"
 #include "arcade_idle/player/sensors/player_sensor_trigger.h"
+#include "arcade_idle/player/sensors/player_tile_sensor.h"
 #include "arcade_idle/world/checkpoints/camera_fly_to.h"
 #include "arcade_idle/world/checkpoints/checkpoint.h"
 #include "arcade_idle/world/checkpoints/checkpoint_controller.h"
+#include "arcade_idle/world/checkpoints/checkpoint_presenters.h"
+#include "arcade_idle/world/checkpoints/checkpoints_event_sender.h"
+#include "arcade_idle/world/checkpoints/trigger_checkpoint.h"
 #include "arcade_idle/world/economy/cost_calculators.h"
 #include "arcade_idle/world/economy/cost_data.h"
 #include "arcade_idle/world/economy/demo_upgrade_button.h"
 #include "arcade_idle/world/land/land_block.h"
 #include "arcade_idle/world/land/land_manager.h"
+#include "arcade_idle/world/level/big_level_installer.h"
 #include "arcade_idle/world/level/interruption_manager.h"
 #include "arcade_idle/world/level/level_manager.h"
 #include "arcade_idle/world/level/no_internet_blocker.h"
@@ -72,6 +93,9 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
   // exchange/saving
   types.Add<Global::LevelSaver, Generic::ResourceTriggerEntity, Generic::ResourceTriggerEntitySaver,
             Global::TimerEntitySaver>();
+  // exchange/stacks
+  types.Add<Player::LinearStack, Player::PlayerStorageDynamicStack, Player::LinearStackModule,
+            Player::MultiStackModule>();
   // exchange/stations
   types.Add<Trigger::CollectResourceTrigger, Trigger::TriggerInstantSatisfy, Trigger::ResourceTriggerInstant,
             Trigger::ResourceTriggerSource, Project::Scripts::Project::Generic::MachineAnimationBase,
@@ -82,13 +106,23 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
   types.Add<Player::PlayerStorage, Player::PlayerStorageDynamic, Resource::ResourceData,
             Resource::ResourceStorageBase, Resource::ResourcesEntitySaver>();
   // player/floating
-  types.Add<UI::Floating::FloatingImageText, UI::Floating::FloatingImageTextSpawner,
-            UI::Floating::FloatingImageTextInstaller, UI::Floating::FloatingItem>();
+  types.Add<Piecemeal::UI::Floating::FloatingImageText, Piecemeal::UI::Floating::FloatingImageTextSpawner,
+            Piecemeal::UI::Floating::FloatingImageTextInstaller, Piecemeal::UI::Floating::FloatingItem>();
+  // player/hud
+  types.Add<ArcadeIdle::UI::AutoHideAfter, Helpers::ForceSiblingIndex, HUD::PlayerHud, HUD::Indicator,
+            Player::CalloutUI, Player::InteractionUI, General::LookAtCam, Helpers::PlayerInteractionButton,
+            Player::ResourcePanelUI, Player::StorageUIBase>();
+  // player/movement
+  types.Add<Player::ItemHolderBase, Player::PlayerAnimationSet, Player::PlayerAnimation,
+            Player::PlayerEffects, Player::PlayerInput, Player::PlayerMover>();
   // player/sensors
-  types.Add<Player::PlayerSensorTrigger>();
+  types.Add<Player::PlayerSensorResource, Player::PlayerSensorTrigger, Player::PlayerTileSensor>();
   // world/checkpoints
   types.Add<Checkpoint::CameraCheckpointController, Checkpoint::Checkpoint, Checkpoint::CheckpointController,
-            Checkpoint::CheckpointEntitySaver, Checkpoint::CheckpointsBehaviorBase>();
+            Checkpoint::CheckpointEntitySaver, Checkpoint::CheckpointsBehaviorBase,
+            Checkpoint::CheckpointPresenterBase, Checkpoint::CheckpointPresenterIndicator,
+            Checkpoint::CheckpointPresenterView, Checkpoint::CheckpointPresenterLog,
+            Global::CheckpointsEventSender, Checkpoint::TriggerCheckpoint>();
   // world/economy
   types.Add<Marvesk::Economy::CostCalculatorExponential, Marvesk::Economy::CostCalculatorSoftStart,
             Marvesk::Economy::CostCalculatorRelativeLinear, Marvesk::Economy::CostCalculatorRelativeHyper,
@@ -97,7 +131,8 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
   // world/land
   types.Add<Land::LandItem, Land::LandBlock, Land::LandManager>();
   // world/level
-  types.Add<Global::InterruptionManager, Global::LevelManager, Global::NoInternetBlocker>();
+  types.Add<Project::Scripts::CommonManagers::BigLevelInstaller, Global::InterruptionManager,
+            Global::LevelManager, Global::NoInternetBlocker>();
   // world/machines
   types.Add<Project::Scripts::Project::Generic::ConverterAnimation, Colony::ResourceConverter,
             Global::FoodConverter>();

@@ -69,7 +69,7 @@ class ResourceGrowable : public ResourceBase {
   float _currentGrowth = 0;
   Ref<Player::PlayerStorageDynamic> _playerStorageDynamic;
   std::shared_ptr<SignalBus> _signalBus;
-  Ref<UI::Floating::FloatingImageTextSpawner> _floatingImageText;
+  Ref<Piecemeal::UI::Floating::FloatingImageTextSpawner> _floatingImageText;
   Ref<Zuvel::Sounds::SoundManager> _soundManager;
   bool _canHit = true;
 };
