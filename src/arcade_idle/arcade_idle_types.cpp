@@ -41,6 +41,9 @@
 #include "arcade_idle/player/sensors/player_sensor_resource.h"
 #include "arcade_idle/player/sensors/player_sensor_trigger.h"
 #include "arcade_idle/player/sensors/player_tile_sensor.h"
+#include "arcade_idle/wiring/checkpoint_goal.h"
+#include "arcade_idle/wiring/harvester.h"
+#include "arcade_idle/wiring/level_finish.h"
 #include "arcade_idle/world/checkpoints/camera_fly_to.h"
 #include "arcade_idle/world/checkpoints/checkpoint.h"
 #include "arcade_idle/world/checkpoints/checkpoint_controller.h"
@@ -117,6 +120,8 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
             Player::PlayerEffects, Player::PlayerInput, Player::PlayerMover>();
   // player/sensors
   types.Add<Player::PlayerSensorResource, Player::PlayerSensorTrigger, Player::PlayerTileSensor>();
+  // wiring
+  types.Add<Wiring::CheckpointGoal, Wiring::Harvester, Wiring::LevelFinish>();
   // world/checkpoints
   types.Add<Checkpoint::CameraCheckpointController, Checkpoint::Checkpoint, Checkpoint::CheckpointController,
             Checkpoint::CheckpointEntitySaver, Checkpoint::CheckpointsBehaviorBase,

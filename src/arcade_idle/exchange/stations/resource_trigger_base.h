@@ -42,6 +42,8 @@ class ResourceTriggerBase : public TriggerBase {
   void SetCurrentRequiredAmount(float amount);
   /// What has been taken so far.
   float AvailableAmount() const { return requiredAmount - _currentRequiredAmount; }
+  /// Whether nothing remains to be taken; false for a station that has neither started nor loaded.
+  bool IsPaid() const { return _hasRequirement && IsSatisfied(); }
   /// The record last loaded or produced.
   const TriggerEntity& GetTriggerEntity() const { return _triggerEntity; }
   bool WasPreviouslySatisfied() const { return _previouslySatisfied; }
