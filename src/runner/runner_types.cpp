@@ -32,6 +32,7 @@
 #include "runner/track/hammer.h"
 #include "runner/track/moving_props.h"
 #include "runner/track/random_placement_x.h"
+#include "runner/wiring/hide_on_level_start.h"
 
 namespace Piecemeal {
 
@@ -61,6 +62,8 @@ void RegisterRunnerTypes(TypeRegistry& types) {
             Runner::Trigger::GateSelection, Runner::Player::ModifierViewer, Zuvel::Runner::GateData,
             Zuvel::Runner::GateDataLoader, Runner::BodyPart::Obstacle::Hammer, Runner::Core::HammerDrop,
             Runner::Core::MoveLocalLoop, Runner::Core::PendulumMotion, Runner::Level::RandomPlacementX>();
+  // wiring
+  types.Add<Zuvel::Runner::HideOnLevelStart>();
 }
 
 }  // namespace Piecemeal

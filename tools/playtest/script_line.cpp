@@ -31,6 +31,11 @@ int ScriptLine::Integer(size_t index) const {
 
 float ScriptLine::Seconds(size_t index) const { return Number(index, 0, kLongestWait); }
 
+float ScriptLine::Coordinate(size_t index) const {
+  constexpr float kFarthest = 100'000;
+  return Number(index, -kFarthest, kFarthest);
+}
+
 bool ScriptLine::Switch(size_t index) const {
   if (Text(index) != "on" && Text(index) != "off") throw ScriptError("expected on or off");
   return Text(index) == "on";

@@ -27,6 +27,8 @@ class ScriptLine {
   const std::string& Text(size_t index) const { return _words.at(index + 1); }
   int Integer(size_t index) const;
   float Seconds(size_t index) const;
+  /// In world units.
+  float Coordinate(size_t index) const;
   /// "on" or "off".
   bool Switch(size_t index) const;
   /// The first two arguments, fractions of the screen from its top left, as pixels from the bottom left.

@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui.h"
 #include "playtest/monkey.h"
+#include "playtest/steering.h"
 #include "playtest/walking.h"
 
 namespace Piecemeal::Playtest {
@@ -46,6 +47,7 @@ void ScriptRunner::Play(const ScriptLine& line) {
       {"tap", {&ScriptRunner::Tap, {"X", "Y"}}},
       {"click", {&ScriptRunner::Click, {"NAME"}}},
       {"walk-to", {&ScriptRunner::Walk, {"NAME", "S"}}},
+      {"steer", {&ScriptRunner::SteerTo, {"X", "Z"}}},
       {"key", {&ScriptRunner::TapKey, {"K"}}},
       {"network", {&ScriptRunner::Network, {"on|off"}}},
       {"focus", {&ScriptRunner::Focus, {"on|off"}}},
@@ -71,6 +73,8 @@ void ScriptRunner::Pref(const ScriptLine& line) {
 }
 
 void ScriptRunner::Walk(const ScriptLine& line) { WalkTo(_driver, line.Text(0), line.Seconds(1)); }
+
+void ScriptRunner::SteerTo(const ScriptLine& line) { Steer(_driver, line.Coordinate(0), line.Coordinate(1)); }
 
 void ScriptRunner::TapKey(const ScriptLine& line) {
   const std::optional<Key> key = KeyNamed(line.Text(0));

@@ -32,6 +32,7 @@ class ScriptRunner {
   void Tap(const ScriptLine& line) { _driver.Tap(line.ScreenPoint()); }
   void Click(const ScriptLine& line) { _driver.Click(line.Text(0)); }
   void Walk(const ScriptLine& line);
+  void SteerTo(const ScriptLine& line);
   void TapKey(const ScriptLine& line);
   void Network(const ScriptLine& line) { _driver.SetOnline(line.Switch(0)); }
   void Focus(const ScriptLine& line) { _driver.SetFocus(line.Switch(0)); }
