@@ -8,12 +8,10 @@
 #include "samples/samples_types.h"
 #include "shell/level/shell_level_types.h"
 #include "shell/shell_types.h"
-#include "utils/utils_types.h"
 
 namespace Piecemeal {
 
 void RegisterGameTypes(TypeRegistry& types) {
-  RegisterUtilsTypes(types);
   RegisterFrameworkTypes(types);
   RegisterAnalyticsTypes(types);
   RegisterShellTypes(types);

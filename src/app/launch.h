@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ struct Launch {
 
   std::filesystem::path dataFolder;
   std::vector<std::filesystem::path> contentFolders;
-  Vector2Int size{540, 960};
+  std::optional<Vector2Int> size;
   std::string scene;
 };
 

@@ -221,6 +221,10 @@ TEST_F(AnalyticsTest, TheJournalStaysBoundedAndKeepsItsNewestLinesWhole) {
 
   EXPECT_LE(std::filesystem::file_size(dataFolder / "analytics.jsonl"), Journal::kMostBytes);
   EXPECT_THAT(TakeCalls().back(), StartsWith("Test.Fill[599,"));
+
+  Files::Replace(dataFolder / "analytics.jsonl", R"({"service": "Cut sh)");
+  Journal::Record("Test", "Next");
+  EXPECT_THAT(TakeCalls(), ElementsAre("Test.Next[]"));
 }
 
 }  // namespace

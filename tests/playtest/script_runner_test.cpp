@@ -52,7 +52,7 @@ TEST_F(ScriptRunnerTest, ALineThatIsMalformedOrDoesNotHoldIsNamed) {
        {"jump", "wait", "wait 1 2", "wait -1", "wait nan", "tap 0.5 up", "network maybe", "pref Level 2",
         "allow-error \"open", "click Nothing", "until-text \"No\" 0.1", "walk-to Nowhere 0.1",
         "screenshot /dev/null/picture.png"}) {
-    EXPECT_THAT(Play("# A comment.\n\nwait 0.1  # Another.\n" + line), HasSubstr("line 4 (" + line + ")"));
+    EXPECT_THAT(Play("# A comment.\n\nwait 0.1# Another.\n" + line), HasSubstr("line 4 (" + line + ")"));
   }
 }
 

@@ -28,3 +28,8 @@ ends 2 "Nonsense" playtest - --content broken "${showcase[@]}" <<<"wait 1"
 ends 1 "line 2" playtest - "${showcase[@]}" <<<$'wait 1\nuntil-log "never" 1'
 ends 1 "cannot be saved" playtest - "${showcase[@]}" --data-dir not_a_folder/data <<<"pref Level 2"
 ends 0 '{"frames":30,' playtest - "${showcase[@]}" --fps 30 --draw --stats --size 90x160 <<<"wait 1"
+
+# A run that has drawn can still be interrupted.
+status=0
+timeout --kill-after=30 3 "$bin/playtest" - "${showcase[@]}" --data-dir data --draw <<<"wait 1000000" >"$log" || status=$?
+((status == 124)) || fail "playtest did not end on SIGTERM, but with $status"

@@ -20,7 +20,13 @@ constexpr float kFarthestFraction = 10;
 ScriptLine::ScriptLine(std::string_view text) {
   std::istringstream stream{std::string(text)};
   while (!(stream >> std::ws).eof() && stream.peek() != '#') {
-    if (!(stream >> std::quoted(_words.emplace_back()))) throw ScriptError("a quote is not closed");
+    const bool isQuoted = stream.peek() == '"';
+    std::string& word = _words.emplace_back();
+    if (!(stream >> std::quoted(word))) throw ScriptError("a quote is not closed");
+    if (const size_t comment = word.find('#'); !isQuoted && comment != std::string::npos) {
+      word.resize(comment);
+      return;
+    }
   }
 }
 

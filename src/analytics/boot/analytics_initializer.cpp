@@ -15,14 +15,13 @@ void AnalyticsInitializer::Describe(Type<AnalyticsInitializer>& type) {
 
 void AnalyticsInitializer::InitializeSDKs(bool consentGiven, const std::string& userId) {
   if (_initialized.Value()) return;
-  if (!_analyticsManager) ThrowNullReference();
   _analyticsManager->Initialize(consentGiven, userId);
   _initialized.SetValue(true);
 }
 
 void AnalyticsInitializerWrapper::Describe(Type<AnalyticsInitializerWrapper>& type) {
   type.Inject(&AnalyticsInitializerWrapper::_sceneLoader)
-      .Inject(&AnalyticsInitializerWrapper::_analyticsInitializer);
+      .InjectOptional(&AnalyticsInitializerWrapper::_analyticsInitializer);
 }
 
 void AnalyticsInitializerWrapper::InitializeSDKs(bool consentGiven) {

@@ -35,8 +35,19 @@ void DropOlderHalf(const std::filesystem::path& path) {
   Files::Replace(path, lastDropped == std::string::npos ? "" : text.substr(lastDropped + 1));
 }
 
+/// As after a write that filled the disk.
+bool EndsInMidLine(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return file.seekg(-1, std::ios::end) && file.get() != '\n';
+}
+
+void DropUnfinishedLine(const std::filesystem::path& path) {
+  std::filesystem::resize_file(path, Files::ReadAll(path).rfind('\n') + 1);
+}
+
 void Append(const std::string& line) {
   const std::filesystem::path path = Application::Current().dataFolder / "analytics.jsonl";
+  if (EndsInMidLine(path)) DropUnfinishedLine(path);
   if (std::filesystem::exists(path) && std::filesystem::file_size(path) + line.size() > kMostBytes) {
     DropOlderHalf(path);
   }

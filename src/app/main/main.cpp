@@ -25,10 +25,10 @@ std::filesystem::path DefaultDataFolder(std::optional<TemporaryFolder>& standIn)
   return standIn.emplace().Path();
 }
 
-void OpenWindowAndSound() {
+void OpenWindowAndSound(const Launch& launch) {
   // The click that brings the window to the front is a touch like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  Display::Open({.title = kTitle});
+  Display::Open({.title = kTitle, .fitDesktop = !launch.size});
   Mixer::Current().OpenDevice();
 }
 
@@ -42,7 +42,7 @@ int Play(int argc, char** argv) {
   if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder(standIn);
   options.seed = std::random_device()();
   options.device = std::make_shared<DesktopDevice>();
-  options.openOutputs = OpenWindowAndSound;
+  options.openOutputs = [&launch] { OpenWindowAndSound(launch); };
 
   Engine engine(options);
   launch.RequestFirstScene();

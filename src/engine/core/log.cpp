@@ -17,6 +17,8 @@ Event<LogLine>& Lines() {
   return *lines;
 }
 
+bool IsControl(unsigned char byte) { return byte < ' '; }
+
 std::string DescribeCurrentException() {
   try {
     throw;
@@ -47,7 +49,7 @@ void Listen(Owner owner, std::function<void(const LogLine&)> listener) {
 std::string Format(const LogLine& line) {
   static constexpr std::array kPrefixes{"info: ", "warning: ", "error: ", "exception: "};
   std::string text = kPrefixes.at(static_cast<size_t>(line.level)) + line.text;
-  std::ranges::replace(text, '\n', ' ');
+  std::ranges::replace_if(text, IsControl, ' ');
   return text;
 }
 

@@ -21,6 +21,7 @@ using TargetKind = Gl::RenderTarget::Kind;
 constexpr int kBytesPerPixel = 4;
 constexpr int kDepthBits = 24;
 constexpr int kSmallestWindow = 120;
+constexpr float kShareOfDesktop = 0.92f;  // The rest is left for the title bar.
 constexpr std::string_view kOffscreenDriver = "offscreen";
 
 struct OpenDisplay {
@@ -43,7 +44,11 @@ bool StartVideo() {
 /// Keeps SDL's video running.
 struct Video {
   explicit Video(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    if (offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+      // SDL would turn SIGINT and SIGTERM into events, which nobody reads without a window.
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
     if (!StartVideo()) FailToOpen(SDL_GetError());
     // With no desktop SDL falls back on a driver that shows nothing, which nobody who wants a window means.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -56,6 +61,15 @@ struct Video {
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// `size`, or as much of it as fits on the desktop in the same shape.
+Vector2Int FittedToDesktop(Vector2Int size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  const Vector2 room = Vector2(desktop.w, desktop.h) / Vector2(size);
+  const float share = std::min(room.x, room.y);
+  return share >= 1 ? size : Vector2Int(Vector2(size) * share * kShareOfDesktop);
+}
+
 SDL_Window* OpenWindow(const DisplayOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -64,7 +78,8 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
-  const Vector2Int size = Screen::Current().size;
+  const Vector2Int size =
+      options.fitDesktop ? FittedToDesktop(Screen::Current().size) : Screen::Current().size;
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -16,6 +16,8 @@ struct DisplayOptions {
   bool offscreen = false;
   /// Whether `Engine::Step` draws. Without it only screenshots are drawn.
   bool drawEveryFrame = true;
+  /// Whether a window that is too large for the desktop opens smaller.
+  bool fitDesktop = false;
 };
 
 /// Pixels as red, green, blue and alpha bytes, the top row first.

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 
 namespace Piecemeal {
 namespace {
@@ -43,9 +44,15 @@ void Container::Inject(Component& component) {
   const auto& injections = component.GetType().injections;
   if (injections.empty()) return;
   Request request(*this, &component.object(), [&component] { return component.Label(); });
+  size_t supplied = 0;
   for (const auto& inject : injections) {
-    Guarded({}, [&] { inject(static_cast<Object*>(&component), request); });
+    Guarded({}, [&] {
+      inject(static_cast<Object*>(&component), request);
+      ++supplied;
+    });
   }
+  // Using an empty service is a crash, where using a dead reference to the component is only an error.
+  if (supplied < injections.size()) DestroyNow(component);
 }
 
 void Container::Inject(void* service, const TypeInfo& type) {

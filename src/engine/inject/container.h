@@ -108,7 +108,7 @@ class Container {
         Resolve(typeid(Handle), nullptr, [] { return std::string("an installer"); }));
   }
 
-  /// Fills what the component describes as injected; what is missing is logged and left empty.
+  /// Fills what the component describes as injected; what is missing is logged, and ends the component.
   void Inject(Component& component);
 
   /// The scene calls these.

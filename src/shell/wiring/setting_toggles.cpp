@@ -24,6 +24,12 @@ void SoundToggle::Describe(Type<SoundToggle>& type) {
   type.Base<SettingToggle>().Inject(&SoundToggle::_soundManager);
 }
 
+void SoundToggle::Update() {
+  SettingToggle::Update();
+  // The interface keeps its mute in another file, which a kill or damage may have left behind.
+  if (UiSounds::IsMuted() == IsOn()) UiSounds::SetMuted(!IsOn());
+}
+
 void HapticsToggle::Describe(Type<HapticsToggle>& type) {
   type.Base<SettingToggle>().Inject(&HapticsToggle::_hapticsManager);
 }

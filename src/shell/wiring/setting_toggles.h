@@ -20,12 +20,14 @@ class SettingToggle : public Component {
   Ref<Sprite> offSprite;
   Ref<AudioClip> sound;  ///< Played after the flip, so that switching the sound on is heard.
 
+ protected:
+  void Update() override { icon->sprite = IsOn() ? onSprite : offSprite; }
+
  private:
   virtual bool IsOn() const = 0;
   virtual void Flip() = 0;
 
   void OnEnabled() override;
-  void Update() override { icon->sprite = IsOn() ? onSprite : offSprite; }
 };
 
 class SoundToggle : public SettingToggle {
@@ -35,6 +37,7 @@ class SoundToggle : public SettingToggle {
  private:
   bool IsOn() const override { return _soundManager->MasterAudioOn(); }
   void Flip() override { _soundManager->SetMasterAudioOn(!IsOn()); }
+  void Update() override;
 
   Ref<Sounds::SoundManager> _soundManager;
 };

@@ -112,11 +112,14 @@ TEST_F(ContainerTest, ProcessWideServicesOutliveScenesAndAScenesOwnBindingHidesT
   EXPECT_TRUE(local.expired());
 }
 
-TEST_F(ContainerTest, AMissingBindingNamesTheTypeAndWhoAsked) {
+TEST_F(ContainerTest, AMissingBindingNamesTheTypeAndWhoAskedAndTheAskerNeverRuns) {
   Open([](Container& container) { container.BindTransient<Bucket, Bucket, std::shared_ptr<Well>>(); },
        R"({"name": "Ann", "Farmer": {}})");
   EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Farmer of Ann asks for"), HasSubstr("Well,")),
                                         AllOf(HasSubstr("Bucket asks for"), HasSubstr("Well,"))));
+  EXPECT_FALSE(Find<Farmer>("Ann"));
+  EXPECT_FALSE(Named("Ann")->AddComponent<Farmer>());
+  TakeErrors();
 }
 
 TEST_F(ContainerTest, AServiceThatNeedsItselfIsAnErrorAndNotAnEndlessRecursion) {

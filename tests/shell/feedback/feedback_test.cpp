@@ -78,6 +78,16 @@ TEST_F(FeedbackTest, TheTogglesSilenceTheGameEvenAfterARestart) {
   EXPECT_EQ(device->pulses.size(), 1);
 }
 
+TEST_F(FeedbackTest, AMutedGameStaysSilentWhenTheInterfaceHasLostItsOwnMute) {
+  OpenLevel();
+  Click("SoundToggle");
+  UiSounds::SetMuted(false);
+
+  Restart();
+  OpenLevel();
+  EXPECT_TRUE(UiSounds::IsMuted());
+}
+
 TEST_F(FeedbackTest, OnlyAnInterfaceEventWithASourceTicks) {
   OpenLevel(R"({"name": "Feedback", "FeedbackManager": {}})");
   Ui::GameEvents().Fire({"Anonymous"});

@@ -80,7 +80,7 @@ TEST_F(BootTest, DamagedDataFilesStillBootIntoALevelAndAreMendedByTheNextWrite) 
       Files::Replace(dataFolder / name, damage(Files::ReadAll(dataFolder / name)));
       ASSERT_TRUE(Boot());
       save();
-      TakeErrors();
+      EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("\xff"))));
 
       log.clear();
       ASSERT_TRUE(Boot());

@@ -147,7 +147,9 @@ Json ParseJson(std::string_view text, std::string_view place) {
     if (IsDeeperThan(json, kDeepestJson)) throw ContentError(fmt::format("{}: nested too deeply", place));
     return json;
   } catch (const Json::exception& error) {
-    const std::string_view what = error.what();
+    // The excerpt that follows may be binary, or a secret key; the line and column say enough.
+    std::string_view what = error.what();
+    what = what.substr(0, what.find("; last read:"));
     throw ContentError(fmt::format("{}: {}", place, what.substr(what.find(' ') + 1)));
   }
 }
