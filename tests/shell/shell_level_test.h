@@ -1,21 +1,10 @@
 #pragma once
 
-#include "arcade_idle/player/player_signals.h"
 #include "engine/audio/audio.h"
-#include "engine/inject/installer.h"
 #include "engine/ui/ui.h"
-#include "shell/screens/ui_utils.h"
 #include "support/game_test.h"
 
 namespace Piecemeal::Zuvel {
-
-class BareInstaller : public InstallerComponent {
- public:
-  void InstallBindings(Container& container) override {
-    container.BindFromHierarchy<UIUtils>();
-    container.DeclareSignals<ArcadeIdle::Signals::ResourceSignals::ResourceHitSignal>();
-  }
-};
 
 /// Two levels that hold nothing but the shell's own templates.
 class ShellLevelTest : public GameTest {
@@ -25,16 +14,10 @@ class ShellLevelTest : public GameTest {
     WriteContent("assets/general_settings.json", R"({"levelSettings": {"totalLevels": 2}})");
   }
 
-  void RegisterTypes(TypeRegistry& types) override {
-    GameTest::RegisterTypes(types);
-    types.Add<BareInstaller>();
-  }
-
-  /// Opens level 1 with the sound service and `objects`, and listens to what it plays.
+  /// Opens level 1 with the level's services and `objects`, and listens to what it plays.
   void OpenLevel(std::string_view objects = R"({"name": "Screens", "template": "ui/screens"})") {
-    const std::string scene = fmt::format(
-        R"({{"objects": [{{"name": "Level", "BareInstaller": {{}}}}, {}, {{"name": "Sound", "template": "shell/sound"}}]}})",
-        objects);
+    const std::string scene =
+        fmt::format(R"({{"objects": [{{"name": "Level", "template": "level/services"}}, {}]}})", objects);
     for (const char* file : {"scenes/1.json", "scenes/2.json"}) WriteContent(file, scene);
     Scenes::Load("1");
     Wait(0.5f);

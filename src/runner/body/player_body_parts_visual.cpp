@@ -15,7 +15,6 @@ namespace Piecemeal::Runner::BodyPart::Player {
 namespace {
 
 constexpr float kTurnSeconds = 0.5f;
-constexpr float kFlashSeconds = 0.1f;
 
 }  // namespace
 
@@ -70,10 +69,7 @@ void PlayerBodyPartsVisual::BodyStateChange(BodyState state) {
 
 void PlayerBodyPartsVisual::OnPartActive(UnitPart& piece) {
   _soundManager->SpawnRandomPitch(addClip, transform().Position());
-  Tweens::Swell(piece.transform(), 1.3f, 0.2f);
-  const Color color = piece.GetColor();
-  piece.SetColor(kWhite);
-  piece.SetColor(color, kFlashSeconds);
+  piece.Pop();
 }
 
 }  // namespace Piecemeal::Runner::BodyPart::Player

@@ -12,6 +12,7 @@ namespace Piecemeal::Runner::BodyPart::Player {
 namespace {
 
 constexpr float kDebrisSeconds = 2;
+constexpr float kFlashSeconds = 0.1f;
 
 }  // namespace
 
@@ -48,6 +49,14 @@ void UnitPart::SetColor(const Color& color) { _renderer->SetColor(color, colorSh
 void UnitPart::SetColor(const Color& color, float delay) {
   _colorDisposable.Dispose();
   _colorDisposable = Timers::After(this, delay, [this, color] { SetColor(color); });
+}
+
+void UnitPart::Pop() {
+  // Neither starts again while it runs: it would take the swollen size and the white for the piece's own.
+  if (!_swell.IsRunning()) _swell = Tweens::Swell(transform(), 1.3f, 0.2f);
+  if (_colorDisposable.IsAlive()) return;
+  SetColor(GetColor(), kFlashSeconds);
+  SetColor(kWhite);
 }
 
 void UnitPart::Remove() {

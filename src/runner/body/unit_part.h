@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace Piecemeal {
 class Collider;
@@ -41,6 +42,8 @@ class UnitPart : public Component {
   void SetColor(const Color& color);
   /// Replaces any change that is still pending.
   void SetColor(const Color& color, float delay);
+  /// Swells and flashes white for a moment.
+  void Pop();
 
   /// Takes it off the body.
   void Remove();
@@ -59,6 +62,7 @@ class UnitPart : public Component {
   Ref<UnitBodyPart> _parentBodyPart;
   bool _isActive = false;
   Subscription _colorDisposable;
+  Tween _swell;
 };
 
 }  // namespace Piecemeal::Runner::BodyPart::Player

@@ -38,7 +38,10 @@ void ArmorController::OnEnabled() {
 }
 
 void ArmorController::Start() {
-  for (const Ref<SceneObject>& armor : armorObjects) armor->SetActive(false);
+  for (const Ref<SceneObject>& armor : armorObjects) {
+    _restScales.push_back(armor->transform().LocalScale());
+    armor->SetActive(false);
+  }
 }
 
 void ArmorController::OnScrapsAdd(int scrapsAdded) {
@@ -74,6 +77,8 @@ void ArmorController::Wear(int armors) {
 
   _checkTimerDisposable.Dispose();
   _checkTimerDisposable = Timers::After(this, kSwitchOverSeconds, [this] {
+    // A hit before now broke the body, and armour on a broken body could never be lost again.
+    if (_armorRemaining && bodyPartsController->BodyProgress() < 1) return Wear(0);
     bodyPartsController->SetActive(!_armorRemaining);
     gunController->SetActive(_armorRemaining);
   });
@@ -82,6 +87,7 @@ void ArmorController::Wear(int armors) {
 void ArmorController::AddArmor(int i) {
   Transform& armor = armorObjects.at(static_cast<size_t>(i))->transform();
   Tweens::Kill(armor);
+  armor.SetLocalScale(_restScales.at(static_cast<size_t>(i)));
   Tweens::Swell(armor, 1.4f, 0.15f).SetEase(Ease::InBounce);
   Announce(addClip);
 }

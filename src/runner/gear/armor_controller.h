@@ -63,6 +63,7 @@ class ArmorController : public Component {
   bool _armorRemaining = false;
   Subscription _checkTimerDisposable;
   bool _canLoseArmor = true;
+  std::vector<Vector3> _restScales;  ///< Of the armour objects.
 };
 
 }  // namespace Piecemeal::Drennix::Player

@@ -28,7 +28,8 @@ void BulletDamageable::Start() {
 
 void BulletDamageable::Hit(float damage) {
   if (_burst) return;
-  Tweens::Swell(transform(), 1.2f, 0.1f).SetEase(Ease::InBounce);
+  // A swell that began inside another would leave it larger for good.
+  if (!_swell.IsRunning()) _swell = Tweens::Swell(transform(), 1.2f, 0.1f).SetEase(Ease::InBounce);
   _currentHitPoints -= damage;
   healthText->SetText(ToText(Hp()));
   if (_currentHitPoints <= 0) Burst();

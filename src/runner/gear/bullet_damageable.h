@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace Piecemeal {
 class RigidBody;
@@ -34,6 +35,7 @@ class BulletDamageable : public Component {
   float _currentHitPoints = 0;
   std::vector<Ref<RigidBody>> _collectibles;
   bool _burst = false;
+  Tween _swell;
 };
 
 }  // namespace Piecemeal::Drennix::Player

@@ -1,3 +1,4 @@
+#include "arcade_idle/player/player_signals.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/assets.h"
 #include "shell/feedback/sound_haptic_manager.h"
@@ -60,6 +61,7 @@ TEST_F(FeedbackTest, TheTogglesSilenceTheGameEvenAfterARestart) {
 
   Restart();
   OpenLevel(objects);
+  device->pulses.clear();
   makeNoise();
   EXPECT_EQ(IconOf("SoundToggle"), "sound_off");
   EXPECT_EQ(IconOf("HapticsToggle"), "haptics_off");
@@ -72,6 +74,7 @@ TEST_F(FeedbackTest, TheTogglesSilenceTheGameEvenAfterARestart) {
   Restart();
   OpenLevel(objects);
   played.clear();
+  device->pulses.clear();
   makeNoise();
   EXPECT_EQ(IconOf("SoundToggle"), "sound_on");
   EXPECT_EQ(played.size(), 2);
@@ -89,16 +92,16 @@ TEST_F(FeedbackTest, AMutedGameStaysSilentWhenTheInterfaceHasLostItsOwnMute) {
 }
 
 TEST_F(FeedbackTest, OnlyAnInterfaceEventWithASourceTicks) {
-  OpenLevel(R"({"name": "Feedback", "FeedbackManager": {}})");
+  OpenLevel();
   Ui::GameEvents().Fire({"Anonymous"});
   EXPECT_THAT(device->pulses, IsEmpty());
-  Ui::GameEvents().Fire({"Pressed", Named("Feedback")});
+  Ui::GameEvents().Fire({"Pressed", Named("Level")});
   EXPECT_EQ(device->pulses.size(), 1);
 }
 
 TEST_F(FeedbackTest, AResourceHitPlaysItsEffectsWhereThereAreAny) {
-  OpenLevel(R"({"name": "Plain", "FeedbackManager": {}},
-               {"name": "Rich", "FeedbackManager": {"resourceHitFb": "."}, "FeedbackSet": {"sound": "chop"}})");
+  OpenLevel(
+      R"({"name": "Rich", "FeedbackManager": {"resourceHitFb": "."}, "FeedbackSet": {"sound": "chop"}})");
   Fire<ArcadeIdle::Signals::ResourceSignals::ResourceHitSignal>();
   EXPECT_EQ(played.size(), 1);
 }

@@ -74,10 +74,7 @@ void ResourceTriggerBase::WhenPreviouslySatisfied(Owner owner, const std::functi
   if (_previouslySatisfied) listener();
 }
 
-TriggerEntity ResourceTriggerBase::GetEntity() {
-  // A station on hidden land has not started; its remaining 0 must not be saved as paid in full.
-  return _triggerEntity = {_hasRequirement ? AvailableAmount() : 0};
-}
+TriggerEntity ResourceTriggerBase::GetEntity() { return _triggerEntity = {AvailableAmount()}; }
 
 void ResourceTriggerBase::UpdateRequired(float totalRequired) {
   SetRequiredAmount(totalRequired);

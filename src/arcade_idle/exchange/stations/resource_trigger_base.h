@@ -40,8 +40,8 @@ class ResourceTriggerBase : public TriggerBase {
   /// What remains to be taken.
   float CurrentRequiredAmount() const { return _currentRequiredAmount; }
   void SetCurrentRequiredAmount(float amount);
-  /// What has been taken so far.
-  float AvailableAmount() const { return requiredAmount - _currentRequiredAmount; }
+  /// What has been taken so far: nothing for a station that has not started, such as one on hidden land.
+  float AvailableAmount() const { return _hasRequirement ? requiredAmount - _currentRequiredAmount : 0; }
   /// Whether nothing remains to be taken; false for a station that has neither started nor loaded.
   bool IsPaid() const { return _hasRequirement && IsSatisfied(); }
   /// The record last loaded or produced.

@@ -47,14 +47,11 @@ void ResourceTriggerConverter::SendConvertedResources() {
   SetCurrentRequiredAmount(requiredAmount);
   if (received > 0) OnResourcesUsed.Fire();
 
-  const Ref<Player::PlayerStorageDynamic> storage = _playerStorageDynamic;
-  const auto land = [storage, kind = convertTo, worth = std::max(1.f, received / kMostFlights)] {
-    if (storage) storage->GainResource(kind, worth);
-  };
+  const float worth = std::max(1.f, received / kMostFlights);
   const Vector3 position = transform().Position();
   for (int flights = CeilToInt(std::min(received, kMostFlights)); flights > 0; --flights) {
-    moveAnimation->DoAnimation(position, storage->transform(), storage->GetReceiveOffset(),
-                               convertTo->MakeUnit(position + kUp), land);
+    _playerStorageDynamic->ReceiveUnit(*moveAnimation, convertTo->MakeUnit(position + kUp), convertTo,
+                                       position, worth);
   }
   onConversionComplete.Fire();
 }

@@ -143,12 +143,28 @@ float PlayerStorageDynamic::Land(const Flight& flight) {
 
 void PlayerStorageDynamic::GetResourceFromTarget(Ref<ResourceData> kind, const Vector3& sourcePos,
                                                  float value, std::function<void()> onComplete) {
-  const auto land = [self = Ref(this), kind, value, onComplete = std::move(onComplete)] {
+  ReceiveUnit(*toStorageSeries, kind->MakeUnit(transform().Position() + kUp), kind, sourcePos, value,
+              std::move(onComplete));
+}
+
+void PlayerStorageDynamic::ReceiveUnit(const MoveAnimations::MoveDynamicBase& flight, Ref<SceneObject> unit,
+                                       Ref<ResourceData> kind, const Vector3& sourcePos, float value,
+                                       std::function<void()> onComplete) {
+  _arrivals.push_back({.unit = unit, .station = {}, .kind = kind, .worth = value});
+  OnSave.Fire();
+  const auto land = [self = Ref(this), unit, kind, value, onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
-    if (self) self->GainResource(kind, value);
+    if (!self) return;
+    std::erase_if(self->_arrivals, [&](const Flight& other) { return !other.unit || other.unit == unit; });
+    self->GainResource(kind, value);
   };
-  toStorageSeries->DoAnimation(sourcePos, transform(), GetReceiveOffset(),
-                               kind->MakeUnit(transform().Position() + kUp), land);
+  flight.DoAnimation(sourcePos, transform(), GetReceiveOffset(), unit, land);
+}
+
+std::vector<Resource::ResourceEntity> PlayerStorageDynamic::GetEntity() {
+  Resource::ResourceMap owned = _resources;
+  for (const Flight& arrival : _arrivals) owned[arrival.kind] += arrival.worth;
+  return owned.ToRecords();
 }
 
 Vector3 PlayerStorageDynamic::GetSourcePosition(Ref<ResourceData>) { return transform().Position() + kUp; }

@@ -47,6 +47,12 @@ class PlayerStorageDynamic : public PlayerStorage {
   /// Flies one unit worth `value` to the player.
   void GetResourceFromTarget(Ref<Resource::ResourceData> kind, const Vector3& sourcePos, float value,
                              std::function<void()> onComplete = {});
+  /// The same with the giver's own flight and model.
+  void ReceiveUnit(const MoveAnimations::MoveDynamicBase& flight, Ref<SceneObject> unit,
+                   Ref<Resource::ResourceData> kind, const Vector3& sourcePos, float value,
+                   std::function<void()> onComplete = {});
+  /// Counts the units on their way to the player too, since their giver no longer has them.
+  std::vector<Resource::ResourceEntity> GetEntity() override;
 
   /// Where a unit that is leaving now starts.
   virtual Vector3 GetSourcePosition(Ref<Resource::ResourceData> kind);
@@ -83,6 +89,7 @@ class PlayerStorageDynamic : public PlayerStorage {
 
   std::vector<std::shared_ptr<SerialSend>> _sends;
   std::vector<Flight> _flights;
+  std::vector<Flight> _arrivals;
 };
 
 }  // namespace Piecemeal::ArcadeIdle::Player

@@ -30,6 +30,12 @@ void ResourceMap::Clamp() {
   for (Entry& entry : _entries) entry.amount = std::max(0.f, entry.amount);
 }
 
+std::vector<ResourceEntity> ResourceMap::ToRecords() const {
+  std::vector<ResourceEntity> records;
+  for (const auto& [kind, amount] : _entries) records.push_back({kind->resourceId, amount});
+  return records;
+}
+
 void ResourceStorageBase::Describe(Type<ResourceStorageBase>& type) {
   type.Field("possibleResources", &ResourceStorageBase::possibleResources)
       .Field("defaultResourceIndex", &ResourceStorageBase::defaultResourceIndex)
@@ -67,12 +73,6 @@ void ResourceStorageBase::LogResources() const {
 
 void ResourceStorageBase::SetEntity(const std::vector<ResourceEntity>& entity) { Take(entity, false); }
 void ResourceStorageBase::AddEntity(const std::vector<ResourceEntity>& entity) { Take(entity, true); }
-
-std::vector<ResourceEntity> ResourceStorageBase::GetEntity() {
-  std::vector<ResourceEntity> entity;
-  for (const auto& [kind, amount] : _resources.Entries()) entity.push_back({kind->resourceId, amount});
-  return entity;
-}
 
 void ResourceStorageBase::Take(const std::vector<ResourceEntity>& entity, bool addToHeld) {
   for (const ResourceEntity& record : entity) {

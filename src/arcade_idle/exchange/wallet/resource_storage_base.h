@@ -34,6 +34,7 @@ class ResourceMap {
   /// Makes negative amounts, and those that are no number, 0.
   void Clamp();
   const std::vector<Entry>& Entries() const { return _entries; }
+  std::vector<ResourceEntity> ToRecords() const;
 
  private:
   std::vector<Entry> _entries;
@@ -64,7 +65,7 @@ class ResourceStorageBase : public Component, public Generic::ISaveableEntity<st
   void SetEntity(const std::vector<ResourceEntity>& entity) override;
   /// Like `SetEntity`, but adds to what is held.
   void AddEntity(const std::vector<ResourceEntity>& entity);
-  std::vector<ResourceEntity> GetEntity() override;
+  std::vector<ResourceEntity> GetEntity() override { return _resources.ToRecords(); }
   std::vector<ResourceEntity> GetEntityDefault() override { return GetEntity(); }
 
  protected:

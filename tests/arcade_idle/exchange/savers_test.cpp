@@ -1,0 +1,147 @@
+#include "arcade_idle/exchange/saving/entity_saver.h"
+#include "arcade_idle/yard_test.h"
+#include "engine/storage/records.h"
+
+namespace Piecemeal::ArcadeIdle {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using Trigger::TriggerEntity;
+using StationRecords = std::vector<TriggerEntity>;
+
+/// Asks to be saved at its start and halfway through a load.
+struct Hasty : Component, Generic::ISaveableEntity<int> {
+  void Start() override { OnSave.Fire(); }
+  void SetEntity(const int& entity) override {
+    OnSave.Fire();
+    value = entity;
+  }
+  int GetEntity() override { return ++writes, value; }
+  int GetEntityDefault() override { return -1; }
+
+  void Change(int to) {
+    value = to;
+    OnSave.Fire();
+  }
+
+  int value = 0;
+  int writes = 0;
+};
+
+struct HastySaver : Generic::EntitySaver<int> {};
+
+class SaversTest : public YardTest {
+ protected:
+  void RegisterTypes(TypeRegistry& types) override {
+    YardTest::RegisterTypes(types);
+    types.Add<Hasty, HastySaver>();
+  }
+
+  Ref<Hasty> OpenHasty() {
+    LoadObjects(R"([{"name": "Hasty", "Hasty": {}, "HastySaver": {"key": "n"}}])");
+    return Find<Hasty>();
+  }
+};
+
+TEST_F(SaversTest, ManyChangesInASecondMakeOneWriteAtOnceAndOneAfterIt) {
+  const Ref<Hasty> hasty = OpenHasty();
+  Wait(2);
+  hasty->writes = 0;
+  for (int i = 1; i <= 10; ++i) {
+    hasty->Change(i);
+    Step(2);
+  }
+  EXPECT_EQ(Records::Load<int>("n"), 1);
+  Wait(0.75f);
+  EXPECT_EQ(Records::Load<int>("n"), 10);
+  Wait(3);
+  EXPECT_EQ(hasty->writes, 2);
+
+  Find<HastySaver>()->Delete();
+  hasty->Change(11);
+  EXPECT_EQ(Records::Load<int>("n"), -1) << "a deleted record comes back as the default";
+}
+
+TEST_F(SaversTest, AWriteThatIsHeldBackIsMadeOnLosingFocusAndOnChangingScene) {
+  const Ref<Hasty> hasty = OpenHasty();
+  hasty->Change(5);
+  ASSERT_NE(Records::Load<int>("n"), 5);
+  engine->SetFocus(false);
+  EXPECT_EQ(Records::Load<int>("n"), 5);
+  hasty->Change(6);
+  LoadObjects("[]");
+  EXPECT_EQ(Records::Load<int>("n"), 6);
+}
+
+TEST_F(SaversTest, ASaveAskedForBeforeOrDuringTheLoadFollowsItAndOverwritesNothing) {
+  Records::Save("n", 42);
+  const Ref<Hasty> hasty = OpenHasty();
+  EXPECT_EQ(hasty->value, 42);
+  EXPECT_EQ(hasty->writes, 1);
+  EXPECT_EQ(Records::Load<int>("n"), 42);
+}
+
+TEST_F(SaversTest, ARecordOfTheWrongShapeIsLoggedAndSavingGoesOn) {
+  Records::Save("wallet", std::string("rubbish"));
+  Records::Save("stations", 7);
+  Open(kSink);
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+  EXPECT_EQ(Remaining(), 10);
+  Give(3);
+  Reopen();
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  EXPECT_EQ(Held(), 3);
+}
+
+TEST_F(SaversTest, ASaverWithoutAKeyFindsItsRecordInTheNextRun) {
+  Open("", R"({"name": "Hasty", "Hasty": {}, "HastySaver": {}})");
+  Find<Hasty>()->Change(8);
+  seed = 2;
+  Reopen();
+  EXPECT_EQ(Find<Hasty>()->value, 8);
+}
+
+TEST_F(SaversTest, QuittingJustAfterAPaymentKeepsTheWalletAndTheStation) {
+  Open(kSink);
+  Give(9);
+  StepIn();
+  ASSERT_TRUE(WaitUntil([] { return Remaining() == 8; }));
+  Wait(0.1f);
+  ASSERT_FALSE(Units().empty());
+  const float remaining = Remaining();
+  Reopen();
+  EXPECT_EQ(Remaining(), remaining);
+  EXPECT_EQ(Held(), remaining - 1);
+}
+
+TEST_F(SaversTest, StationRecordsPairByPositionWhateverTheirNumber) {
+  const std::string sinks = Sink("") + "," + Sink(R"("requiredAmount": 6)", "Second");
+  Open(sinks);
+  EXPECT_EQ(Records::Load<StationRecords>("stations"), StationRecords(2));
+
+  Records::Save("stations", StationRecords{{4}});
+  Open(sinks);
+  EXPECT_EQ(Remaining(), 6);
+  EXPECT_EQ(Remaining("Second"), 6);
+
+  Records::Save("stations", StationRecords{{9}, {5.5f}, {3}});
+  Open(sinks);
+  EXPECT_FALSE(Find<Trigger::ResourceTriggerBase>("Sink")->WasPreviouslySatisfied());
+  EXPECT_TRUE(Find<Trigger::ResourceTriggerBase>("Second")->WasPreviouslySatisfied());
+}
+
+TEST_F(SaversTest, AStationThatHasNotStartedIsNotSavedAsPaid) {
+  Open(Sink("") + R"(, {"name": "Hidden", "template": "yard/sink", "active": false})");
+  Give(2);
+  StepIn();
+  Wait(2);
+  Reopen();
+  EXPECT_THAT(Records::Load<StationRecords>("stations"), ElementsAre(TriggerEntity{2}, TriggerEntity{0}));
+  Named("Hidden")->SetActive(true);
+  Step();
+  EXPECT_EQ(Remaining("Hidden"), 10);
+}
+
+}  // namespace
+}  // namespace Piecemeal::ArcadeIdle

@@ -1,0 +1,198 @@
+#include "arcade_idle/yard_test.h"
+#include "engine/core/random.h"
+
+namespace Piecemeal::ArcadeIdle {
+namespace {
+
+using Resource::ResourceEntity;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using TransfersTest = YardTest;
+
+TEST_F(TransfersTest, AWalletNeverShowsLessThanNothingAndAnnouncesSingleUnits) {
+  Open();
+  std::vector<float> shown;
+  std::vector<float> announced;
+  Wallet()->OnResourceUpdated.Add(Wallet(),
+                                  [&](const auto& held) { shown.push_back(held.AmountOf(Wood())); });
+  Wallet()->OnGainUnit.Add(Wallet(), [&](auto, float amount) { announced.push_back(amount); });
+  Give(2);
+  Give(1);
+  Give(-5);
+  Give(NAN);
+  Wallet()->ReduceResourceBy(Wood(), 30);
+  EXPECT_THAT(shown, ElementsAre(2, 2, 3, 3, 0, 0, 0, 0, 0));
+  EXPECT_THAT(announced, ElementsAre(3));
+
+  TapKey(Key::G);
+  TapKey(Key::H);
+  EXPECT_EQ(Held(Coin()), 55);
+}
+
+TEST_F(TransfersTest, ALoadedAmountReplacesTheHeldOneAndUnknownKindsAreDropped) {
+  Open();
+  Wallet()->GainResource(Coin(), 4);
+  Wallet()->SetEntity({{1, 2}, {9, 7}, {3, 12.5f}});
+  EXPECT_THAT(Wallet()->GetEntity(), ElementsAre(ResourceEntity{3, 12.5f}, ResourceEntity{1, 2}));
+  Wallet()->AddEntity({{1, 5}});
+  EXPECT_EQ(Held(), 7);
+}
+
+TEST_F(TransfersTest, ASerialSendPaysWholeUnitsInAtMostTwentyFlights) {
+  struct Case {
+    float held, required;
+    int flights;
+    float paid;
+  };
+  for (const Case& sent :
+       {Case{7, 10, 7, 7}, {3.5f, 10, 3, 3}, {12, 10, 10, 10}, {50, 80, 20, 50}, {0.5f, 10, 0, 0}}) {
+    SCOPED_TRACE(sent.held);
+    Open(kSink);
+    const auto sink = Find<Trigger::ResourceTriggerBase>();
+    sink->SetRequiredAmount(sent.required);
+    sink->Init();
+    Wallet()->SetEntity({{1, sent.held}});
+    int landings = 0;
+    sink->OnResourceDrop.Add(sink, [&] { ++landings; });
+    StepIn();
+    EXPECT_EQ(Held(), sent.held) << "units in the air still count as carried";
+    Wait(3);
+    EXPECT_EQ(landings, sent.flights);
+    EXPECT_EQ(Held(), sent.held - sent.paid);
+    EXPECT_EQ(Remaining(), sent.required - sent.paid);
+    EXPECT_THAT(Units(), IsEmpty());
+  }
+}
+
+TEST_F(TransfersTest, LeavingStopsTheSendAndWhatIsInTheAirStillPays) {
+  Open(kSink);
+  Give(10);
+  StepIn();
+  ASSERT_TRUE(WaitUntil([] { return Units().size() == 3; }));
+  StepOut();
+  EXPECT_TRUE(Wallet()->IsSendingSerially());
+  Wait(2);
+  EXPECT_FALSE(Wallet()->IsSendingSerially());
+  EXPECT_EQ(Held(), 7);
+  EXPECT_EQ(Remaining(), 7);
+}
+
+TEST_F(TransfersTest, ComingBackWhileUnitsFlySendsNoneOfThemAgain) {
+  Open(kSink);
+  Give(3);
+  StepIn();
+  ASSERT_TRUE(WaitUntil([] { return Units().size() == 3; }));
+  StepOut();
+  StepIn();
+  EXPECT_THAT(Units(), SizeIs(3));
+  Wait(2);
+  EXPECT_EQ(Remaining(), 7);
+}
+
+TEST_F(TransfersTest, AUnitKeepsTheWorthThatItLeftWith) {
+  walletFields = R"("seriesSendDelay": [5, 5], "maxSendWithAnimation": 2)";
+  Open(Sink(R"("requiredAmount": 100)"));
+  Give(8);
+  StepIn();
+  StepOut();
+  Give(60);
+  StepIn();
+  ASSERT_TRUE(WaitUntil([] { return Remaining() < 100; }));
+  EXPECT_EQ(Remaining(), 100 - 4);
+  Wait(1);
+  EXPECT_EQ(Remaining(), 100 - 4 - 32);
+}
+
+TEST_F(TransfersTest, EachStopEndsTheSendThatItWasMeantFor) {
+  walletFields = R"("seriesSendDelay": [0.4, 0.4])";
+  Open(kSink);
+  Give(10);
+  for (int visit = 0; visit < 2; ++visit) {
+    StepIn();
+    StepOut();
+  }
+  Wait(5);
+  EXPECT_EQ(Remaining(), 8) << "two short visits send a unit each";
+
+  StepIn();
+  StepOut();
+  StepIn();
+  Wait(5);
+  EXPECT_EQ(Remaining(), 0) << "the stop of the visit before leaves this one's send alone";
+}
+
+TEST_F(TransfersTest, ASinkIsNotCreditedWithWhatWasSpentWhileItFlew) {
+  Open(kSink);
+  Give(5);
+  StepIn();
+  Wait(0.3f);
+  Wallet()->ReduceResourceBy(Wood(), 4);
+  Wait(2);
+  EXPECT_EQ(Remaining(), 9);
+}
+
+class RestlessPlayerTest : public YardTest, public testing::WithParamInterface<int> {
+ protected:
+  /// Steps on and off the pad and gains wood at random, then stays until all that can be paid is.
+  void ExpectNothingMadeOrLost(std::string_view sinks) {
+    framesPerSecond = GetParam();
+    Open(sinks);
+    const auto stations = Scenes::FindAll<Trigger::ResourceTriggerBase>();
+    RandomSource random(static_cast<uint32_t>(GetParam()));
+    float given = 0;
+    const auto check = [&] {
+      float total = Held();
+      for (const auto& station : stations) {
+        total += station->AvailableAmount();
+        ASSERT_GT(station->CurrentRequiredAmount(), -0.01f) << "overpaid";
+      }
+      ASSERT_NEAR(total, given, 0.01f);
+    };
+    for (int turn = 0; turn < 120 && !HasFatalFailure(); ++turn) {
+      const auto gain = static_cast<float>(turn % 10 == 0 ? random.Between(1, 60) : 0);
+      Give(gain);
+      given += gain;
+      Named("Player")->transform().SetPosition(turn % 2 == 0 ? kPad : kZero);
+      for (int frames = CeilToInt(random.Range(0.01f, 0.4f) * GetParam()); frames > 0; --frames) {
+        Step();
+        check();
+      }
+    }
+
+    Wait(1);
+    Give(1000);
+    given += 1000;
+    StepIn();
+    Wait(4);
+    check();
+    for (const auto& station : stations) EXPECT_LT(station->CurrentRequiredAmount(), 1);
+    EXPECT_THAT(Units(), IsEmpty());
+  }
+};
+
+TEST_P(RestlessPlayerTest, WalletAndSinkAlwaysAddUp) {
+  ExpectNothingMadeOrLost(Sink(R"("requiredAmount": 250)"));
+}
+
+TEST_P(RestlessPlayerTest, WalletAndTwoOverlappingSinksAlwaysAddUp) {
+  ExpectNothingMadeOrLost(Sink(R"("requiredAmount": 90)") + "," + Sink(R"("requiredAmount": 400)", "Second"));
+}
+
+TEST_P(RestlessPlayerTest, EveryUnitThatFliesToThePlayerLandsOnce) {
+  framesPerSecond = GetParam();
+  Open();
+  for (int i = 0; i < 50; ++i) Wallet()->GetResourceFromTarget(Wood(), Random::InsideUnitSphere() * 8.f, 2);
+  Step();
+  GoTo(kPad);
+  Wait(1.5f);
+  EXPECT_EQ(Held(), 100);
+  EXPECT_THAT(Units(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, RestlessPlayerTest, testing::Values(20, 30, 60, 144),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Piecemeal::ArcadeIdle
