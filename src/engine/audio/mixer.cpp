@@ -9,6 +9,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/transform.h"
 
 namespace Piecemeal {
@@ -127,9 +128,17 @@ void Mixer::OpenDevice() {
 
 Mixer::Ticket Mixer::Play(const Sound& sound) {
   const Ticket ticket = ++_lastTicket;
-  if (_output) _output->Play(sound, HeardAt(sound), ticket);
+  if (_output && Admits(sound.clip)) _output->Play(sound, HeardAt(sound), ticket);
   onPlayed.Fire(sound);
   return ticket;
+}
+
+bool Mixer::Admits(Ref<AudioClip> clip) {
+  constexpr int kMostAlike = 2;
+  if (std::exchange(_frame, Time::FrameCount()) != Time::FrameCount()) _startedThisFrame.clear();
+  if (std::ranges::count(_startedThisFrame, clip) >= kMostAlike) return false;
+  _startedThisFrame.push_back(clip);
+  return true;
 }
 
 void Mixer::Stop(Ticket ticket) {

@@ -35,11 +35,16 @@ class Mixer {
  private:
   class Output;
 
+  /// Copies of a clip that start together add up to a blast and take every voice, so only the first few
+  /// sound.
+  bool Admits(Ref<AudioClip> clip);
   /// Where the sound lies as seen from the listener.
   Vector3 HeardAt(const Sound& sound) const;
 
   std::unique_ptr<Output> _output;
   Ticket _lastTicket = 0;
+  int64_t _frame = 0;
+  std::vector<Ref<AudioClip>> _startedThisFrame;
 };
 
 }  // namespace Piecemeal
