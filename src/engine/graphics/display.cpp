@@ -41,6 +41,11 @@ bool StartVideo() {
   return started;
 }
 
+bool HasDesktop() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver != kOffscreenDriver && driver != "dummy";
+}
+
 /// Keeps SDL's video running.
 struct Video {
   explicit Video(bool offscreen) {
@@ -51,8 +56,7 @@ struct Video {
     }
     if (!StartVideo()) FailToOpen(SDL_GetError());
     // With no desktop SDL falls back on a driver that shows nothing, which nobody who wants a window means.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == kOffscreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (!HasDesktop() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       FailToOpen("no desktop was found");
     }
@@ -64,7 +68,7 @@ struct Video {
 /// `size`, or as much of it as fits on the desktop in the same shape.
 Vector2Int FittedToDesktop(Vector2Int size) {
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  if (!HasDesktop() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
   const Vector2 room = Vector2(desktop.w, desktop.h) / Vector2(size);
   const float share = std::min(room.x, room.y);
   return share >= 1 ? size : Vector2Int(Vector2(size) * share * kShareOfDesktop);
