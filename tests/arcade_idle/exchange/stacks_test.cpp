@@ -1,4 +1,6 @@
+#include "arcade_idle/exchange/stacks/linear_stack.h"
 #include "arcade_idle/exchange/stacks/stack_modules.h"
+#include "arcade_idle/world/plants/resource_growable.h"
 #include "arcade_idle/yard_test.h"
 
 namespace Piecemeal::ArcadeIdle {
@@ -68,6 +70,17 @@ TEST_F(PileTest, ColumnsFillARowAtATimeAndCloseTheirGaps) {
   Find<Player::MultiStackModule>()->Pop(0);
   EXPECT_THAT(Pile(), ElementsAre(IsNear({-1, 0, 0}), IsNear({1, 0, 0}), IsNear({-1, 0.2f, 0})));
   EXPECT_THAT(Wallet()->GetReceiveOffset(), IsNear({1, 0.2f, 0}));
+}
+
+TEST_F(PileTest, APileOfPlantsClosesItsGapsAndShowsItsSignWhenFull) {
+  Open("", R"({"name": "Heap", "LinearStack": {"maxStackIndicator": "Full"}, "children": [{"name": "Full"}]},
+    {"ResourceGrowable": {"resourceData": {"type": "PlantResourceData"}, "meshHeight": 2}, "repeat": {"count": 2}})");
+  const auto plants = Scenes::FindAll<Resource::ResourceGrowable>();
+  for (const auto& plant : plants) Find<Player::LinearStack>()->AddToStack(plant);
+  EXPECT_THAT(Named("Full")->transform().Position(), IsNear({0, 4, 0}));
+  Find<Player::LinearStack>()->RemoveFromStack(plants[0]);
+  EXPECT_THAT(plants[1]->transform().Position(), IsNear(kZero));
+  EXPECT_FALSE(Named("Full")->IsActive());
 }
 
 }  // namespace
