@@ -24,6 +24,9 @@
 #include "shell/settings/game_config.h"
 #include "shell/settings/game_settings.h"
 #include "shell/settings/general_settings.h"
+#include "shell/transition/load_transition_ui.h"
+#include "shell/transition/scene_loader.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/wiring/coin_chime.h"
 #include "shell/wiring/setting_toggles.h"
 
@@ -37,6 +40,8 @@ void RegisterShellTypes(TypeRegistry& types) {
   types.Add<ArcadeIdle::General::GameInstaller, ArcadeIdle::General::SoundPlayerInstaller,
             ArcadeIdle::General::UIInstaller>();
   types.Add<CustomSceneLoader, LevelLoader, TessavineExtraInit, TessavineMainScene>();
+  types.Add<LoadingTransition::LoadTransitionUIBase, LoadingTransition::LoadWithComments,
+            LoadingTransition::SceneLoader, Tutorial::TutorialController>();
   types.Add<FBAnalytics, GameManager>();
   types.Add<GameConfig, GameSettings, GeneralSettings>();
   types.Add<SoundHapticManager, Sounds::SoundManager, Sounds::SoundPlayer>();

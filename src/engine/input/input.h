@@ -13,7 +13,7 @@ namespace Piecemeal {
 /// `Other` stands for every key that has no name here.
 enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  F1, F2, F3, F4, Space, Return, Tab, Escape, Other
+  F1, F2, F3, F4, F12, Space, Return, Tab, Escape, Other
 };
 // clang-format on
 

@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/core/fields/type_registry.h"
+#include "engine/debug/debug_panel.h"
+#include "engine/debug/log_view.h"
 #include "engine/feedback/feedback_set.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/inject/installer.h"
@@ -40,6 +42,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   // The user interface.
   types.Add<Canvas, CanvasGroup, Rect, Row, Column, Grid, Image, Panel, Text, Font, View, ViewPart>();
   types.Add<Button, Slider, Joystick, ProgressIndicator, Typewriter>();
+  types.Add<DebugPanel, LogView>();
   // Physics.
   types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, CharacterJoint, CharacterMotor>();
   types.Add<PathSearch, PathFollower>();

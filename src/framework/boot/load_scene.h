@@ -5,7 +5,7 @@
 namespace Piecemeal::Tessavine::Lite {
 
 /// Offers scene changes, by build index, to a scene's wired events.
-class LoadScene final : public Component {
+class LoadScene : public Component {
  public:
   static void Describe(Type<LoadScene>& type) {
     type.Operation("LoadSceneAdditive", &LoadScene::LoadSceneAdditive)

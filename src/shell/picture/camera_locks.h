@@ -7,6 +7,8 @@ namespace Piecemeal::Zuvel {
 /// Pins one world coordinate of the virtual camera on its object, and leaves the rest to the rig.
 class CameraLock : public CameraExtension {
  public:
+  static void Describe(Type<CameraLock>& type);
+
   void AfterStage(VirtualCamera& camera, CameraStage stage, CameraState& state, float deltaTime) override;
 
  private:

@@ -170,6 +170,8 @@ void Geometry::SetIndices(std::span<const uint16_t> indices) {
 void Geometry::Draw(size_t first, size_t count, size_t instances, Primitive primitive) {
   Bind();
   const GLenum mode = primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;
+  constexpr float kLinePixels = 3;
+  if (mode == GL_LINES) glLineWidth(kLinePixels);
   if (_indices) {
     glDrawElementsInstanced(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
                             BufferOffset(first * sizeof(uint16_t)), static_cast<GLsizei>(instances));
