@@ -66,6 +66,21 @@ TEST_F(TransfersTest, ASerialSendPaysWholeUnitsInAtMostTwentyFlights) {
   }
 }
 
+TEST_F(TransfersTest, AWholePaymentInFractionalUnitsLeavesWholeAmounts) {
+  Open(Sink(R"("requiredAmount": 1000)"));
+  for (int count = 21; count < 40; ++count) {
+    const float before = Remaining();
+    Give(static_cast<float>(count));
+    StepIn();
+    Give(7);
+    Wait(3);
+    StepOut();
+    ASSERT_EQ(Held(), 7) << count;
+    ASSERT_EQ(Remaining(), before - static_cast<float>(count));
+    Give(-7);
+  }
+}
+
 TEST_F(TransfersTest, LeavingStopsTheSendAndWhatIsInTheAirStillPays) {
   Open(kSink);
   Give(10);

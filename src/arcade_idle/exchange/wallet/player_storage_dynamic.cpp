@@ -51,7 +51,7 @@ float PlayerStorageDynamic::SendableTo(const Station& station) const {
     if (send->routine.IsAlive()) count(*send, send->worth * static_cast<float>(send->flightsLeft));
   }
   const float free = _resources.AmountOf(station.RequiredResource()) - promised;
-  return station.GetAmountToReceive(free + underWay) - underWay;
+  return Resource::WithoutDrift(station.GetAmountToReceive(free + underWay) - underWay);
 }
 
 void PlayerStorageDynamic::SendResourceToTargetSerially(Ref<Station> resourceTrigger) {

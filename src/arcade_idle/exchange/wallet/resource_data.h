@@ -14,6 +14,10 @@ class CollectResourceTrigger;
 
 namespace Piecemeal::ArcadeIdle::Resource {
 
+/// The whole number that only float rounding keeps `amount` from, or else `amount`. Twenty units worth 1.15
+/// would otherwise leave 6.999998 of 30, which shows and pays as 6.
+float WithoutDrift(float amount);
+
 /// One kind of countable good. Kinds are told apart by identity; only saved records use the id.
 class ResourceData : public Asset {
  public:
