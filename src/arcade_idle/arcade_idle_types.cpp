@@ -42,8 +42,12 @@
 #include "arcade_idle/player/sensors/player_sensor_trigger.h"
 #include "arcade_idle/player/sensors/player_tile_sensor.h"
 #include "arcade_idle/wiring/checkpoint_goal.h"
+#include "arcade_idle/wiring/giveaway.h"
 #include "arcade_idle/wiring/harvester.h"
+#include "arcade_idle/wiring/held_heap.h"
+#include "arcade_idle/wiring/item_reward.h"
 #include "arcade_idle/wiring/level_finish.h"
+#include "arcade_idle/wiring/upgrade_stages.h"
 #include "arcade_idle/world/checkpoints/camera_fly_to.h"
 #include "arcade_idle/world/checkpoints/checkpoint.h"
 #include "arcade_idle/world/checkpoints/checkpoint_controller.h"
@@ -121,7 +125,8 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
   // player/sensors
   types.Add<Player::PlayerSensorResource, Player::PlayerSensorTrigger, Player::PlayerTileSensor>();
   // wiring
-  types.Add<Wiring::CheckpointGoal, Wiring::Harvester, Wiring::LevelFinish>();
+  types.Add<Wiring::CheckpointGoal, Wiring::Giveaway, Wiring::Harvester, Wiring::HeldHeap, Wiring::ItemReward,
+            Wiring::LevelFinish, Wiring::UpgradeStages>();
   // world/checkpoints
   types.Add<Checkpoint::CameraCheckpointController, Checkpoint::Checkpoint, Checkpoint::CheckpointController,
             Checkpoint::CheckpointEntitySaver, Checkpoint::CheckpointsBehaviorBase,
