@@ -25,8 +25,9 @@ bool LogWatch::SkipPast(std::string_view text) {
 std::optional<std::string> LogWatch::UnexpectedError() const {
   for (const LoggedError& error : _errors) {
     const auto excuses = [&](const std::string& text) { return error.line.find(text) != std::string::npos; };
-    if (std::ranges::none_of(_allowed, excuses))
+    if (std::ranges::none_of(_allowed, excuses)) {
       return fmt::format("{}: the game logged {}", error.place, error.line);
+    }
   }
   return std::nullopt;
 }

@@ -30,7 +30,11 @@ void HandleKey(const SDL_KeyboardEvent& event) {
   if (event.repeat) return;
   const Key key = KeyNamed(SDL_GetKeyName(event.keysym.sym)).value_or(Key::Other);
   InputQueue& input = InputQueue::Current();
-  event.type == SDL_KEYDOWN ? input.PressKey(key) : input.ReleaseKey(key);
+  if (event.type == SDL_KEYDOWN) {
+    input.PressKey(key);
+  } else {
+    input.ReleaseKey(key);
+  }
 }
 
 }  // namespace
@@ -90,14 +94,18 @@ void WindowLoop::HandleWindow(const SDL_WindowEvent& event) {
 void WindowLoop::HandleMouse(const SDL_Event& event) const {
   InputQueue& input = InputQueue::Current();
   if (event.type == SDL_MOUSEMOTION) {
-    if (event.motion.which != SDL_TOUCH_MOUSEID)
+    if (event.motion.which != SDL_TOUCH_MOUSEID) {
       input.Move(MousePoint(event.motion.x, event.motion.y), kMouseFinger);
+    }
     return;
   }
   const SDL_MouseButtonEvent& click = event.button;
   if (click.which == SDL_TOUCH_MOUSEID || click.button != SDL_BUTTON_LEFT) return;
-  click.state == SDL_PRESSED ? input.Press(MousePoint(click.x, click.y), kMouseFinger)
-                             : input.Release(kMouseFinger);
+  if (click.state == SDL_PRESSED) {
+    input.Press(MousePoint(click.x, click.y), kMouseFinger);
+  } else {
+    input.Release(kMouseFinger);
+  }
 }
 
 Vector2 WindowLoop::MousePoint(int x, int y) const {

@@ -25,8 +25,9 @@ std::string MachineName() {
 }
 
 bool LeadsOutside(const ifaddrs& interface) {
-  if (!interface.ifa_addr || (interface.ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) != IFF_RUNNING)
+  if (!interface.ifa_addr || (interface.ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) != IFF_RUNNING) {
     return false;
+  }
   return interface.ifa_addr->sa_family == AF_INET || interface.ifa_addr->sa_family == AF_INET6;
 }
 

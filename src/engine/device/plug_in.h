@@ -24,8 +24,9 @@ class PlugInObject {
   Result Call(std::string_view method, std::initializer_list<int> arguments = {}) const {
     [[maybe_unused]] const Value result = Dispatch(method, arguments);
     if constexpr (!std::is_void_v<Result>) {
-      if (!std::holds_alternative<Result>(result))
+      if (!std::holds_alternative<Result>(result)) {
         throw InvalidCastError("The plug-in's result has another type");
+      }
       return std::get<Result>(result);
     }
   }

@@ -27,8 +27,9 @@ std::vector<uint8_t> HmacMd5(std::string_view key, std::string_view bytes) {
 
 std::vector<uint8_t> Sha256(std::string_view bytes) {
   std::vector<uint8_t> digest(SHA256_DIGEST_LENGTH);
-  if (!SHA256(BytesOf(bytes), bytes.size(), digest.data()))
+  if (!SHA256(BytesOf(bytes), bytes.size(), digest.data())) {
     throw InvalidOperationError("SHA-256 is not available");
+  }
   return digest;
 }
 

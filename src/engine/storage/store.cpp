@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 /// Moves the database and its journal to the first free name.
 fs::path SetAside(const fs::path& file) {
   fs::path aside = file.string() + ".damaged";
-  for (int number = 2; fs::exists(aside); ++number)
+  for (int number = 2; fs::exists(aside); ++number) {
     aside = fmt::format("{}.damaged{}", file.string(), number);
+  }
   fs::rename(file, aside);
   for (const char* suffix : {"-wal", "-shm"}) {
     std::error_code absent;
@@ -57,7 +58,11 @@ void Store::Commit() {
     _failing = false;
   } catch (const DatabaseError& error) {
     _database.reset();
-    error.damaged ? ReplaceDamagedFile(error.what()) : ReportFailure(error.what());
+    if (error.damaged) {
+      ReplaceDamagedFile(error.what());
+    } else {
+      ReportFailure(error.what());
+    }
   }
 }
 

@@ -21,8 +21,9 @@ void AppendPiece(const std::string& key, std::string_view piece) {
 void FinishConcatLog(const std::string& key) {
   Guarded({}, [&] {
     auto& logs = PerRun<UnfinishedLines>().logs;
-    if (!logs.contains(key))
+    if (!logs.contains(key)) {
       throw KeyNotFoundError(fmt::format("Nothing was logged under the key \"{}\"", key));
+    }
     Piecemeal::Log::Write(LogLevel::Info, logs.at(key));
     logs.erase(key);
   });

@@ -46,7 +46,10 @@ TEST_F(AudioTest, MoreSoundsThanVoicesReachTheDevice) {
         setenv("ALSOFT_CONF", (dataFolder / "openal.conf").c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
         Mixer::Current().OpenDevice();
-        for (int i = 0; i < 100; ++i) Audio::PlayOneShot(Find<AudioSource>()->clip, /*volume=*/0);
+        for (int frame = 0; frame < 100; ++frame) {
+          Audio::PlayOneShot(Find<AudioSource>()->clip, /*volume=*/0);
+          Step();
+        }
         Find<AudioSource>()->Play();
         for (int waits = 0; waits < 3000 && !isAudible(); ++waits) usleep(10'000);
         Quit();
