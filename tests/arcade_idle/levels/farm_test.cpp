@@ -1,15 +1,11 @@
-#include <fstream>
-#include <sstream>
-
 #include "arcade_idle/exchange/stacks/stack_modules.h"
 #include "arcade_idle/exchange/stations/resource_trigger_base.h"
 #include "arcade_idle/exchange/wallet/resource_storage_base.h"
+#include "arcade_idle/levels/idle_level_test.h"
 #include "arcade_idle/world/checkpoints/checkpoint_controller.h"
 #include "arcade_idle/world/stats/stats_holder.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/records.h"
-#include "playtest/script_runner.h"
-#include "support/game_test.h"
 
 namespace Piecemeal::ArcadeIdle {
 namespace {
@@ -31,27 +27,9 @@ struct Progress {
   std::string goal;
 };
 
-class FarmTest : public GameTest {
+class FarmTest : public IdleLevelTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    Preferences::SetInt("CurrentLevel", 3);
-  }
-
-  /// Why the script failed, or nothing.
-  std::string Play(const std::string& text) {
-    std::istringstream script(text);
-    Playtest::Driver driver(*engine, *device, framesPerSecond);
-    return Playtest::ScriptRunner(driver, _watch, seed).Run(script, "farm").value_or("");
-  }
-
-  /// The level's playthrough from one of its lines up to another, or to its end.
-  static std::string Playthrough(std::string_view from, std::string_view upTo = {}) {
-    std::ostringstream file;
-    file << std::ifstream(PIECEMEAL_PLAYTHROUGHS "/level-3.play").rdbuf();
-    const std::string text = file.str().substr(file.str().find(from));
-    return upTo.empty() ? text : text.substr(0, text.find(upTo));
-  }
+  FarmTest() : IdleLevelTest(3) {}
 
   static Progress Now() {
     Progress progress{.wallet = Find<Resource::ResourceStorageBase>()->GetEntity(),
@@ -72,9 +50,6 @@ class FarmTest : public GameTest {
     stations[2] = {};  // The first machine, which holds what it has yet to convert.
     Records::Save("3_stations", stations);
   }
-
- private:
-  Playtest::LogWatch _watch;
 };
 
 TEST_F(FarmTest, QuittingInTheMiddleOfAPaymentLosesNothingAndTheLevelCanBeFinished) {
