@@ -41,7 +41,7 @@ void AnimationPlayer::OnEnabled() {
   if (clip.IsEmpty()) return;
   const Ref<AnimationState> state = Play(clip, 0);
   const float stagger = staggered ? glm::dot(transform().Position(), kStaggerPerUnit) : 0;
-  if (startPhase + stagger != 0) state->SetPhase(Wrap(startPhase + stagger, 1));
+  state->SetPhase(Wrap(startPhase + stagger, 1));
 }
 
 void AnimationPlayer::Advance(float seconds) {
