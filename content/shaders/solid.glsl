@@ -46,6 +46,8 @@ Surface place() {
   vec3 shrink = inversesqrt(vec3(dot(iX.xyz, iX.xyz), dot(iY.xyz, iY.xyz), dot(iZ.xyz, iZ.xyz)) + 1e-10);
   vec3 local = mix(aAnchor.xyz, aOffset, roundness);
   float hull = aAnchor.w;
+  // A solid without an outline may share a batch with outlined ones; its hull shrinks to a point.
+  if (hull > 0.0 && iOrigin.w == 0.0) local = vec3(0.0);
 
   Surface surface;
   surface.position = axes * local + iOrigin.xyz;

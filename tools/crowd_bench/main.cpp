@@ -1,5 +1,6 @@
 // Times a crowd through the engine's objects and components: 200 boxes that sway together and 100 that fall
-// on a floor, one of them thrown up again on each frame. `crowd_bench draw` draws them too.
+// on a floor, one of them thrown up again on each frame. `crowd_bench draw` draws them too, and
+// `crowd_bench tenfold` has ten times as many of everything.
 #include <fmt/core.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr size_t kFramesBetweenThrows = 100;
 
 /// Swings its object from side to side.
 class Sway : public Component {
@@ -26,7 +28,7 @@ class Sway : public Component {
   }
 };
 
-/// Throws the bodies below it up from where they began, one on each frame.
+/// Throws the bodies below it up from where they began, one in a hundred on each frame.
 class Juggler : public Component {
   void OnWake() override {
     for (const Ref<RigidBody>& body : object().GetComponentsInChildren<RigidBody>()) {
@@ -35,9 +37,11 @@ class Juggler : public Component {
   }
 
   void Update() override {
-    const auto& [body, home] = _homes.at(_throws++ % _homes.size());
-    body->transform().SetPosition(home);
-    body->SetVelocity(kUp * 3.f);
+    for (size_t thrown = 0; thrown < _homes.size() / kFramesBetweenThrows; ++thrown) {
+      const auto& [body, home] = _homes.at(_throws++ % _homes.size());
+      body->transform().SetPosition(home);
+      body->SetVelocity(kUp * 3.f);
+    }
   }
 
   std::vector<std::pair<Ref<RigidBody>, Vector3>> _homes;
@@ -45,11 +49,13 @@ class Juggler : public Component {
 };
 
 int Run(std::span<char*> arguments) {
-  const bool draw = arguments.size() == 1 && arguments[0] == std::string_view("draw");
-  if (!draw && !arguments.empty()) throw ArgumentError("The only option is \"draw\"");
+  const std::string_view option = arguments.size() == 1 ? arguments[0] : "";
+  const bool draw = option == "draw";
+  const bool tenfold = option == "tenfold";
+  if (!draw && !tenfold && !arguments.empty()) throw ArgumentError(R"(Give "draw", "tenfold" or nothing)");
 
   const TemporaryFolder dataFolder;
-  const Launch launch{.dataFolder = dataFolder.Path()};
+  const Launch launch{.dataFolder = dataFolder.Path(), .scene = tenfold ? "tenfold" : "crowd"};
   EngineOptions options = launch.ToEngineOptions();
   options.contentFolders.insert(options.contentFolders.begin(),
                                 options.contentFolders.front().parent_path() / "tools/crowd_bench/content");

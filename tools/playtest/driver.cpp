@@ -1,11 +1,13 @@
 #include "playtest/driver.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "engine/graphics/display.h"
 #include "engine/input/input_queue.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "playtest/allocations.h"
 #include "playtest/script_line.h"
 
 namespace Piecemeal::Playtest {
@@ -14,18 +16,43 @@ namespace {
 constexpr float kLongestEntrance = 2;
 constexpr float kRestingPixels = 1;
 
+class Stopwatch {
+ public:
+  explicit Stopwatch(clockid_t clock) : _clock(clock), _start(Now()) {}
+
+  double Seconds() const { return Now() - _start; }
+
+ private:
+  double Now() const {
+    timespec time{};
+    clock_gettime(_clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  }
+
+  clockid_t _clock;
+  double _start;
+};
+
 }  // namespace
 
 void Driver::RunFrame() {
-  using WallClock = std::chrono::steady_clock;
-  const WallClock::time_point start = WallClock::now();
-  const auto elapsed = [start] { return std::chrono::duration<double>(WallClock::now() - start).count(); };
+  const Ref<Scene> scene = Scenes::Active();
+  const size_t allocations = AllocationCount();
+  const Stopwatch mainThread(CLOCK_THREAD_CPUTIME_ID);
+  const Stopwatch allThreads(CLOCK_PROCESS_CPUTIME_ID);
+  const Stopwatch wall(CLOCK_MONOTONIC);
 
   _engine.Step(1.0 / _framesPerSecond);
-  const double simulation = elapsed() - _engine.DrawSeconds();
+  const double simulation = wall.Seconds() - _engine.DrawSeconds();
   Display* display = Display::Current();
   if (display) display->Finish();
-  stats.Add(simulation, elapsed(), display ? display->DrawCalls() : 0);
+  stats.Add({.simulation = simulation,
+             .whole = wall.Seconds(),
+             .mainThread = mainThread.Seconds(),
+             .allThreads = allThreads.Seconds(),
+             .drawCalls = display ? display->DrawCalls() : 0,
+             .allocations = AllocationCount() - allocations,
+             .changedScene = scene.Get() != &Scenes::Active()});
 
   if (afterFirstFrame) std::exchange(afterFirstFrame, {})();
 }

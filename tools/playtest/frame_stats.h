@@ -5,17 +5,27 @@
 
 namespace Piecemeal::Playtest {
 
+/// What one frame cost. Times are seconds.
+struct FrameCost {
+  double simulation = 0;
+  double whole = 0;
+  /// Processor time, which other programs disturb less than they do the wall clock.
+  double mainThread = 0;
+  double allThreads = 0;
+  int drawCalls = 0;
+  size_t allocations = 0;
+  bool changedScene = false;
+};
+
 /// What the frames of a run cost.
 class FrameStats {
  public:
-  void Add(double simulationSeconds, double frameSeconds, int drawCalls);
+  void Add(const FrameCost& frame) { _frames.push_back(frame); }
   /// One line of JSON.
   std::string Summary(size_t liveObjects) const;
 
  private:
-  std::vector<double> _simulationSeconds;
-  std::vector<double> _frameSeconds;
-  int _mostDrawCalls = 0;
+  std::vector<FrameCost> _frames;
 };
 
 }  // namespace Piecemeal::Playtest

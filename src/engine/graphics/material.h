@@ -22,6 +22,11 @@ class Material : public Asset {
   void SetMainColor(const Color& color) { properties.SetColor(kMainColor, color); }
   Ref<Sprite> MainTexture() const { return properties.GetTexture(kMainTexture); }
   void SetMainTexture(Ref<Sprite> texture) { properties.SetTexture(kMainTexture, texture); }
+
+  /// True when the two differ only in their standard properties.
+  bool SharesDrawCallWith(const Material& other) const {
+    return this == &other || (shader == other.shader && properties.HasUniformsOf(other.properties));
+  }
 };
 
 }  // namespace Piecemeal

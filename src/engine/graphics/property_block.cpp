@@ -1,5 +1,8 @@
 #include "engine/graphics/property_block.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/fields/type.h"
 
 namespace Piecemeal {
@@ -16,6 +19,18 @@ PropertyBlock PropertyBlock::FromContent(const ContentValue& value) {
     }
   }
   return block;
+}
+
+bool PropertyBlock::HasUniformsOf(const PropertyBlock& other) const {
+  constexpr std::array kStandard{kMainColor,   kHighlightColor, kShadowColor,
+                                 kMainTexture, kOutlineColor,   kOutlineWidth};
+  const auto isWithin = [&](const PropertyBlock& part, const PropertyBlock& whole) {
+    return std::ranges::all_of(part._values, [&](const auto& entry) {
+      const Value* value = whole.Find(entry.first);
+      return std::ranges::count(kStandard, entry.first) > 0 || (value && *value == entry.second);
+    });
+  };
+  return isWithin(*this, other) && isWithin(other, *this);
 }
 
 void PropertyBlock::ApplyTo(Gl::Program& program) const {

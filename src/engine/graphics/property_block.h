@@ -60,6 +60,8 @@ class PropertyBlock {
   bool IsEmpty() const { return _values.empty(); }
   void Clear() { _values.clear(); }
 
+  /// Whether the two hold the same values, leaving the standard properties aside.
+  bool HasUniformsOf(const PropertyBlock& other) const;
   /// Gives the program in use its numbers and colours as the uniforms of the same names.
   void ApplyTo(Gl::Program& program) const;
 

@@ -33,16 +33,20 @@ class Font : public Asset {
   /// How far the pen moves for `character`, with the kerning towards `next`.
   float Advance(char32_t character, char32_t next) const;
   float CapitalHeight() const;
+  /// A glyph takes milliseconds to render. This starts on the usual ones in the background.
+  void RenderAhead() const;
   /// Empty for a character that leaves no mark.
   GlyphField Render(char32_t character) const;
 
  private:
   struct Face;
+  struct Stock;
 
   void LoadFile(const std::filesystem::path& file) override;
   Face& GetFace() const;
 
   mutable std::unique_ptr<Face> _face;
+  mutable std::unique_ptr<Stock> _stock;
 };
 
 }  // namespace Piecemeal

@@ -73,6 +73,25 @@ TEST_F(DrawingTest, AShadowFallsAwayFromTheSunOnGroundThatLiesBelowItsCaster) {
   EXPECT_THAT(Seen({1.4f, 0, 0}), IsNear(kOne));
 }
 
+TEST_F(DrawingTest, LikeMeshesAndMaterialsShareADrawCallAndLookAsTheyDoAlone) {
+  Show(
+      R"({"name": "Outlined", "position": [-2, 0, 0], "MeshRenderer": {"mesh": "rounded", "bevel": 0, "shadows": "Off"}},
+    {"name": "Plain", "position": [2, 0, 0], "MeshRenderer": {"mesh": "box", "material": "soft", "shadows": "Off"}})");
+  const Picture together = Display::Current()->Capture();
+  EXPECT_EQ(Display::Current()->DrawCalls(), 1);
+
+  Named("Outlined")->SetActive(false);
+  const Picture alone = Display::Current()->Capture();
+  const auto rightHalf = [](const Picture& picture, int row) {
+    const size_t rowBytes = picture.pixels.size() / static_cast<size_t>(picture.size.y);
+    return std::span(picture.pixels)
+        .subspan(static_cast<size_t>(row) * rowBytes + rowBytes / 2, rowBytes / 2);
+  };
+  for (int row = 0; row < alone.size.y; ++row) {
+    ASSERT_TRUE(std::ranges::equal(rightHalf(together, row), rightHalf(alone, row))) << "row " << row;
+  }
+}
+
 TEST_F(DrawingTest, ColoursShareADrawCallAndWhatIsOutOfViewTakesNone) {
   Show(R"({"repeat": {"grid": [4, 1, 4], "step": 0.5}, "MeshRenderer": {"mesh": "box", "shadows": "Off"}},
     {"position": [0, 0, -40], "MeshRenderer": {"mesh": "cone"}})");

@@ -9,6 +9,8 @@
 namespace Piecemeal {
 namespace {
 
+using Layer = SolidBatches::Layer;
+
 /// How far outside the view something may stand and still cast a shadow into it.
 constexpr float kShadowReach = 2.5f;
 /// The share of the fog that a material takes; clouds and far hills want less than all.
@@ -17,10 +19,11 @@ constexpr float kNearestDepth = 0.5f;
 constexpr float kFewestPixels = 1.5f;
 /// Ground comes after all that stands on it, the highest first, so that few pixels are drawn twice.
 constexpr float kGroundOrder = 10000;
+constexpr float kLevelTolerance = 0.005f;
 /// Shaders' clocks start again after this many seconds, to stay precise.
 constexpr double kShaderClockPeriod = 1000;
 
-std::array<uint8_t, 4> ToBytes(const Color& color) {
+SolidInstance::Bytes ToBytes(const Color& color) {
   const auto byte = [](float channel) {
     return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.f) * 255 + 0.5f : 0);
   };
@@ -36,7 +39,7 @@ float TopOf(const Solid& solid) { return solid.bounds.position.y + solid.reach.y
 void DrawList::Begin(const WorldView& view, int height) {
   _view = view;
   _pixelsPerUnit = static_cast<float>(height) / (2 * view.halfExtent.y);
-  _batchCount = 0;
+  _batches.Clear();
   _shadows.Begin(view);
 }
 
@@ -61,17 +64,21 @@ void DrawList::Add(const Solid& solid, const Look& look) {
   const bool mayOutline = !translucent && !IsFlat(*solid.mesh) && (!isGround || look.outlinesGround);
   const float outline = mayOutline ? OutlineWidth(solid, look, nearest) : 0;
   const float order = translucent ? -depth : isGround ? kGroundOrder - TopOf(solid) : depth;
-  BatchFor({solid.mesh.Get(), look.material.Get(), look.texture.Get(), solid.FinenessAt(pixelsPerUnit),
-            outline > 0, isGround, translucent})
-      .instances.push_back(
-          {{Vector4(solid.axes[0], solid.roundness.x), Vector4(solid.axes[1], solid.roundness.y),
-            Vector4(solid.axes[2], solid.roundness.z)},
-           Vector4(solid.bounds.position, outline),
-           ToBytes(look.color),
-           ToBytes(look.highlight),
-           ToBytes(look.shade),
-           ToBytes(look.outlineColor),
-           order});
+  const bool isSunken = TopOf(solid) < _view->atmosphere.groundHeight - kLevelTolerance;
+  const Layer layer = translucent ? Layer::Translucent
+                      : !isGround ? Layer::Standing
+                      : isSunken  ? Layer::Sunken
+                                  : Layer::Ground;
+  _batches.Add({solid.mesh.Get(), look.material.Get(), look.texture.Get(), solid.FinenessAt(pixelsPerUnit),
+                layer, outline > 0},
+               {{Vector4(solid.axes[0], solid.roundness.x), Vector4(solid.axes[1], solid.roundness.y),
+                 Vector4(solid.axes[2], solid.roundness.z)},
+                Vector4(solid.bounds.position, outline),
+                ToBytes(look.color),
+                ToBytes(look.highlight),
+                ToBytes(look.shade),
+                ToBytes(look.outlineColor),
+                order});
 }
 
 void DrawList::AddSprite(Ref<Sprite> sprite, const Matrix& placement, const Color& color) {
@@ -85,12 +92,7 @@ void DrawList::AddSprite(Ref<Sprite> sprite, const Matrix& placement, const Colo
 }
 
 void DrawList::Finish() {
-  _ordered.clear();
-  for (Batch& batch : std::span(_batches).first(_batchCount)) {
-    std::ranges::sort(batch.instances, {}, &Instance::order);
-    _ordered.push_back(&batch);
-  }
-  std::ranges::sort(_ordered, {}, [](const Batch* batch) { return batch->instances.front().order; });
+  _batches.Finish();
   _shadows.Draw();
 }
 
@@ -121,44 +123,32 @@ float DrawList::OutlineWidth(const Solid& solid, const Look& look, float depth) 
   return look.outlineWidth * std::min(kWidthPerDepth * strength, widest);
 }
 
-DrawList::Batch& DrawList::BatchFor(const Key& key) {
-  for (Batch& batch : std::span(_batches).first(_batchCount)) {
-    if (batch.key == key) return batch;
-  }
-  if (_batchCount == _batches.size()) _batches.emplace_back();
-  Batch& batch = _batches[_batchCount++];
-  batch.key = key;
-  batch.instances.clear();
-  return batch;
-}
-
 void DrawList::Draw(bool translucent) {
   constexpr auto kFloats = Gl::Numbers::Floats;
   constexpr auto kBytes = Gl::Numbers::Bytes;
   Gl::SetState(translucent ? Gl::Blend::Over : Gl::Blend::Off,
                translucent ? Gl::Depth::Test : Gl::Depth::TestAndWrite, Gl::Faces::Front);
-  for (const Batch* batch : _ordered) {
-    const Key& key = batch->key;
-    if (key.translucent != translucent || !UseMaterial(key)) continue;
+  for (const SolidBatches::Batch* batch : _batches.InOrder()) {
+    const SolidBatches::Key& key = batch->key;
+    if ((key.layer == Layer::Translucent) != translucent || !UseMaterial(key)) continue;
     Mesh::Buffers& buffers = key.mesh->GetBuffers(key.fineness);
-    buffers.geometry.SetInstances<Instance>(batch->instances,
-                                            {{4, kFloats, 0},
-                                             {4, kFloats, sizeof(Vector4)},
-                                             {4, kFloats, 2 * sizeof(Vector4)},
-                                             {4, kFloats, offsetof(Instance, origin)},
-                                             {4, kBytes, offsetof(Instance, color)},
-                                             {4, kBytes, offsetof(Instance, highlight)},
-                                             {4, kBytes, offsetof(Instance, shade)},
-                                             {4, kBytes, offsetof(Instance, outlineColor)}});
-    buffers.geometry.Draw(0, key.outlined ? buffers.outlinedIndices : buffers.surfaceIndices,
-                          batch->instances.size());
+    buffers.geometry.SetInstances<SolidInstance>(batch->instances,
+                                                 {{4, kFloats, 0},
+                                                  {4, kFloats, sizeof(Vector4)},
+                                                  {4, kFloats, 2 * sizeof(Vector4)},
+                                                  {4, kFloats, offsetof(SolidInstance, origin)},
+                                                  {4, kBytes, offsetof(SolidInstance, color)},
+                                                  {4, kBytes, offsetof(SolidInstance, highlight)},
+                                                  {4, kBytes, offsetof(SolidInstance, shade)},
+                                                  {4, kBytes, offsetof(SolidInstance, outlineColor)}});
+    buffers.geometry.Draw(0, batch->IndexCount(), batch->instances.size());
   }
 }
 
-bool DrawList::UseMaterial(const Key& key) const {
+bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
   constexpr std::array<std::string_view, 4> kVariants{"", "#define TEXTURED\n", "#define SHADOWED\n",
                                                       "#define TEXTURED\n#define SHADOWED\n"};
-  const bool shadowed = key.isGround && !_shadows.IsEmpty();
+  const bool shadowed = (key.layer == Layer::Ground || key.layer == Layer::Sunken) && !_shadows.IsEmpty();
   Gl::Program* program =
       key.material->shader ? key.material->shader->Use(kVariants[(key.texture ? 1 : 0) + (shadowed ? 2 : 0)])
                            : nullptr;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
 #include <optional>
-#include <vector>
 
 #include "engine/graphics/drawing/look.h"
 #include "engine/graphics/drawing/shadow_map.h"
+#include "engine/graphics/drawing/solid_batches.h"
 
 namespace Piecemeal {
 
-/// The solids that one frame shows, gathered into batches that take one draw call each.
+/// The solids that one frame shows, with their shadows.
 class DrawList {
  public:
   /// `height` is the picture's, in pixels.
@@ -28,48 +27,14 @@ class DrawList {
   void DrawTranslucent() { Draw(true); }
 
  private:
-  using Bytes = std::array<uint8_t, 4>;
-
-  struct Instance {
-    std::array<Vector4, 3> axes;  ///< With the roundness as w.
-    Vector4 origin;               ///< With the outline's width as w.
-    Bytes color;
-    Bytes highlight;
-    Bytes shade;
-    Bytes outlineColor;
-    float order;
-  };
-
-  /// Its pointers are good for the frame.
-  struct Key {
-    Mesh* mesh;
-    const Material* material;
-    const Sprite* texture;
-    Fineness fineness;
-    bool outlined;
-    bool isGround;
-    bool translucent;
-
-    bool operator==(const Key&) const = default;
-  };
-
-  struct Batch {
-    Key key;
-    std::vector<Instance> instances;
-  };
-
   Shadows ShadowsOf(const Solid& solid, const Look& look) const;
   float OutlineWidth(const Solid& solid, const Look& look, float depth) const;
-  Batch& BatchFor(const Key& key);
   void Draw(bool translucent);
-  bool UseMaterial(const Key& key) const;
+  bool UseMaterial(const SolidBatches::Key& key) const;
 
   std::optional<WorldView> _view;
   float _pixelsPerUnit = 1;  ///< At a depth of 1.
-  /// Those beyond the count are kept for their memory.
-  std::vector<Batch> _batches;
-  size_t _batchCount = 0;
-  std::vector<Batch*> _ordered;
+  SolidBatches _batches;
   ShadowMap _shadows;
   Ref<Mesh> _spriteMesh;
   Ref<Material> _spriteMaterial;

@@ -34,6 +34,11 @@ class Mesh : public Asset {
     size_t outlinedIndices = 0;
   };
 
+  /// A bevel makes no difference: it is applied as the mesh is drawn.
+  bool HasTrianglesOf(const Mesh& other) const {
+    return shape == other.shape && sides == other.sides && points == other.points;
+  }
+
   /// Only while drawing.
   Buffers& GetBuffers(Fineness fineness);
 

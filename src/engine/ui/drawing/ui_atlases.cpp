@@ -17,9 +17,6 @@ constexpr float kLongestSprite = 1024;
 /// Large sprites are slow to draw, so they are stretched a little before they are drawn at twice the size.
 constexpr float kLargeSprite = 400;
 constexpr float kMostStretch = 1.3f;
-/// A glyph takes milliseconds to make. These are made with the first, so that counters and titles never
-/// stutter.
-constexpr std::u32string_view kCommonCharacters = U"0123456789+ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 }  // namespace
 
@@ -67,13 +64,6 @@ std::optional<AtlasArea> UiAtlases::SpriteArea(const Sprite& sprite, float pixel
 }
 
 const AtlasGlyph* UiAtlases::Glyph(const Font& font, char32_t character) {
-  if (_glyphs.empty()) {
-    for (const char32_t common : kCommonCharacters) FindOrAddGlyph(font, common);
-  }
-  return FindOrAddGlyph(font, character);
-}
-
-const AtlasGlyph* UiAtlases::FindOrAddGlyph(const Font& font, char32_t character) {
   const auto [entry, isNew] = _glyphs.try_emplace({font, character});
   if (isNew) {
     const GlyphField field = font.Render(character);

@@ -72,8 +72,6 @@ class UiAtlases {
     uint32_t slot, generation, variant;
   };
 
-  const AtlasGlyph* FindOrAddGlyph(const Font& font, char32_t character);
-
   std::map<Key, std::optional<AtlasArea>> _spriteAreas;
   std::map<Key, std::optional<AtlasGlyph>> _glyphs;
 };

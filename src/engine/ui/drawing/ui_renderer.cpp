@@ -4,6 +4,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/drawing/ui_painter.h"
+#include "engine/ui/font.h"
 #include "engine/ui/system/ui_system.h"
 
 namespace Piecemeal {
@@ -30,6 +31,7 @@ UiRenderer::UiRenderer() {
 }
 
 void UiRenderer::Draw(bool depthTested) {
+  Font::Default()->RenderAhead();
   Gather(depthTested);
   if (_atlases.ClearIfOverflowed()) Gather(depthTested);
   for (const UiBatches::Batch& batch : _batches.All()) Submit(batch);
