@@ -1,4 +1,5 @@
 #include "arcade_idle/world/shop/item_holder_controller.h"
+#include "arcade_idle/world/stats/stat_holder_view.h"
 #include "arcade_idle/world/stats/stats_holder.h"
 #include "arcade_idle/world/world_test.h"
 #include "engine/ui/controls/button.h"
@@ -89,7 +90,9 @@ TEST_F(ShopTest, AShortOrWildRecordLeavesTheShopStanding) {
     Records::Save("stats", std::vector<StatEntity>{{value}});
     OpenRow();
     Wallet()->GainResource(Logs(), 1000);
-    EXPECT_FALSE(Find<Button>()->Interactable());
+    const Ref<Stat> stat = Find<Stats::StatHolderView>()->stat;
+    EXPECT_EQ(stat->GetLevel(), value > 0 ? stat->maxLevel : 1);
+    EXPECT_EQ(Find<Button>()->Interactable(), value < 0);
     EXPECT_EQ(Assets::Load<Stat>("test/stats#Reach")->CurrentValue(), 2);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Amount of stats is more")));
     Restart();

@@ -1,5 +1,6 @@
 #include "arcade_idle/world/stats/stat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +36,11 @@ double Stat::Steps() const {
 }
 
 int Stat::GetLevel() const { return ToInt(std::floor(Steps()) + 1); }
+
+float Stat::WithinLevels(float value) const {
+  const auto top = static_cast<float>(defaultValue + (maxLevel - 1.0) * increaseByEachLevel);
+  return Clamp(value, std::min(defaultValue, top), std::max(defaultValue, top));
+}
 
 void Stat::Upgrade() {
   // Counted from the default, so that rounding cannot gather over many upgrades.

@@ -31,6 +31,8 @@ class Stat : public Asset {
 
   int GetLevel() const;
   bool CanUpgrade() const { return GetLevel() < maxLevel; }
+  /// The value nearest to `value` among those from level 1 to `maxLevel`.
+  float WithinLevels(float value) const;
   /// Adds exactly one level.
   void Upgrade();
 

@@ -24,7 +24,8 @@ void StatsHolder::SetEntity(const std::vector<StatEntity>& entity) {
           "progress?");
       return;
     }
-    stats[i]->SetValue(entity[i].currentValue);
+    // A damaged speed would fling the player off the map at every start.
+    stats[i]->SetValue(stats[i]->WithinLevels(entity[i].currentValue));
   }
 }
 
