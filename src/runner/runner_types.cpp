@@ -33,6 +33,7 @@
 #include "runner/track/moving_props.h"
 #include "runner/track/random_placement_x.h"
 #include "runner/wiring/hide_on_level_start.h"
+#include "runner/wiring/shrink_when_passed.h"
 
 namespace Piecemeal {
 
@@ -63,7 +64,7 @@ void RegisterRunnerTypes(TypeRegistry& types) {
             Zuvel::Runner::GateDataLoader, Runner::BodyPart::Obstacle::Hammer, Runner::Core::HammerDrop,
             Runner::Core::MoveLocalLoop, Runner::Core::PendulumMotion, Runner::Level::RandomPlacementX>();
   // wiring
-  types.Add<Zuvel::Runner::HideOnLevelStart>();
+  types.Add<Zuvel::Runner::HideOnLevelStart, Zuvel::Runner::ShrinkWhenPassed>();
 }
 
 }  // namespace Piecemeal

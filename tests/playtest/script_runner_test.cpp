@@ -1,8 +1,10 @@
 #include "playtest/script_runner.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/physics/character_motor.h"
+#include "engine/storage/temporary_folder.h"
 #include "engine/ui/controls/joystick.h"
 #include "support/engine_test.h"
 
@@ -51,9 +53,18 @@ TEST_F(ScriptRunnerTest, ALineThatIsMalformedOrDoesNotHoldIsNamed) {
   for (const std::string line :
        {"jump", "wait", "wait 1 2", "wait -1", "wait nan", "tap 0.5 up", "network maybe", "pref Level 2",
         "allow-error \"open", "click Nothing", "until-text \"No\" 0.1", "walk-to Nowhere 0.1",
-        "screenshot /dev/null/picture.png"}) {
+        "screenshot /dev/null/picture.png", "include nothing.play", "include ."}) {
     EXPECT_THAT(Play("# A comment.\n\nwait 0.1# Another.\n" + line), HasSubstr("line 4 (" + line + ")"));
   }
+}
+
+TEST_F(ScriptRunnerTest, AFailureInAnIncludedScriptIsNamedAndSoIsOneThatIncludesItself) {
+  const TemporaryFolder folder;
+  std::ofstream(folder.Path() / "outer.play") << "wait 0.1\ninclude inner.play";
+  std::ofstream(folder.Path() / "inner.play") << "pref Level 2\njump";
+  std::ofstream(folder.Path() / "loop.play") << "include loop.play";
+  EXPECT_THAT(Play("include " + (folder.Path() / "outer.play").string()), HasSubstr("inner.play, line 2"));
+  EXPECT_THAT(Play("include " + (folder.Path() / "loop.play").string()), HasSubstr("too deeply"));
 }
 
 TEST_F(ScriptRunnerTest, EachLogLineIsMatchedOnceAndInOrder) {

@@ -8,6 +8,16 @@ namespace {
 
 class TrackPropsTest : public GameTest {};
 
+TEST_F(TrackPropsTest, AGantryStandsUntilTheRunnerIsClearOfItAndThenGoes) {
+  LoadObjects(R"([{"name": "Steering", "position": [0, 0, 11]},
+                  {"template": "runner/obstacles/pendulum", "position": [0, 0, 10]}])");
+  Wait(1);
+  EXPECT_THAT(Named("Pendulum")->transform().LocalScale(), IsNear(kOne));
+  Named("Steering")->transform().SetPosition({0, 0, 13});
+  Wait(0.3f);
+  EXPECT_FALSE(Named("Pendulum")->IsActive());
+}
+
 TEST_F(TrackPropsTest, EachMovingPropKeepsGoingBetweenItsTwoEnds) {
   struct Case {
     const char* component;

@@ -15,6 +15,16 @@ namespace {
 
 constexpr float kLongestEntrance = 2;
 constexpr float kRestingPixels = 1;
+/// The share of its size by which a button may grow in a second, as one that pulses does.
+constexpr float kRestingGrowth = 1;
+
+/// What grows out of a point hardly moves at first, so its size is watched too.
+bool IsAtRest(const ScreenRectangle& before, const ScreenRectangle& now, int framesPerSecond) {
+  const float size = glm::distance(now.min, now.max);
+  const float growth = std::abs(size - glm::distance(before.min, before.max));
+  return glm::distance(before.Middle(), now.Middle()) < kRestingPixels &&
+         growth * static_cast<float>(framesPerSecond) < size * kRestingGrowth;
+}
 
 class Stopwatch {
  public:
@@ -103,8 +113,7 @@ void Driver::Click(std::string_view name) {
   std::optional<ScreenRectangle> place;
   const auto hasComeToRest = [&] {
     const std::optional<ScreenRectangle> before = std::exchange(place, Ui::FindVisible(name));
-    return before && place && glm::distance(before->Middle(), place->Middle()) < kRestingPixels &&
-           Ui::IsOver(place->Middle());
+    return before && place && IsAtRest(*before, *place, _framesPerSecond) && Ui::IsOver(place->Middle());
   };
   WaitUntil(hasComeToRest, kLongestEntrance);
   if (!place) throw ScriptError("no UI object of that name is visible");

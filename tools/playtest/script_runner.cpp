@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <istream>
+#include <fstream>
 #include <map>
 
 #include "engine/core/log.h"
@@ -19,6 +19,13 @@
 namespace Piecemeal::Playtest {
 
 std::optional<std::string> ScriptRunner::Run(std::istream& script, std::string_view scriptName) {
+  _openScripts.emplace_back(scriptName);
+  std::optional<std::string> failure = PlayLines(script, scriptName);
+  _openScripts.pop_back();
+  return failure;
+}
+
+std::optional<std::string> ScriptRunner::PlayLines(std::istream& script, std::string_view scriptName) {
   int number = 0;
   for (std::string text; std::getline(script, text);) {
     _log.place = fmt::format("{}, line {} ({})", scriptName, ++number, text);
@@ -39,6 +46,7 @@ void ScriptRunner::Play(const ScriptLine& line) {
     std::vector<std::string_view> arguments;
   };
   static const std::map<std::string, Command> kCommands{
+      {"include", {&ScriptRunner::Include, {"FILE"}}},
       {"pref", {&ScriptRunner::Pref, {"KEY", "N"}}},
       {"wait", {&ScriptRunner::Wait, {"S"}}},
       {"press", {&ScriptRunner::Press, {"X", "Y"}}},
@@ -67,7 +75,21 @@ void ScriptRunner::Play(const ScriptLine& line) {
   (this->*command.play)(line);
 }
 
+void ScriptRunner::Include(const ScriptLine& line) {
+  constexpr size_t kDeepestNesting = 8;
+  if (_openScripts.size() == kDeepestNesting) throw ScriptError("scripts are nested too deeply");
+  const std::filesystem::path file = _openScripts.back().parent_path() / line.Text(0);
+  std::ifstream script(file);
+  if (!script || std::filesystem::is_directory(file)) throw ScriptError("that script cannot be read");
+  const std::string place = _log.place;
+  const std::optional<std::string> failure = Run(script, file.string());
+  _log.place = place;
+  if (failure) throw ScriptError(*failure);
+}
+
 void ScriptRunner::Pref(const ScriptLine& line) {
+  // An included script goes on from where the game stands.
+  if (_openScripts.size() > 1) return;
   if (Time::FrameCount() > 0) throw ScriptError("a preference can be set only before the first frame");
   Preferences::SetInt(line.Text(0), line.Integer(1));
 }

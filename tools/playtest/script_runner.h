@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "playtest/driver.h"
@@ -22,8 +24,10 @@ class ScriptRunner {
   std::optional<std::string> Run(std::istream& script, std::string_view scriptName);
 
  private:
+  std::optional<std::string> PlayLines(std::istream& script, std::string_view scriptName);
   void Play(const ScriptLine& line);
 
+  void Include(const ScriptLine& line);
   void Pref(const ScriptLine& line);
   void Wait(const ScriptLine& line) { _driver.Wait(line.Seconds(0)); }
   void Press(const ScriptLine& line) { _driver.Press(line.ScreenPoint()); }
@@ -46,6 +50,7 @@ class ScriptRunner {
   Driver& _driver;
   LogWatch& _log;
   RandomSource _random;
+  std::vector<std::filesystem::path> _openScripts;  ///< The outermost first.
 };
 
 }  // namespace Piecemeal::Playtest

@@ -50,6 +50,16 @@ TEST_F(HudTest, ThePointerSitsOnAGoalInViewAndPointsFromTheEdgeAtOneOutside) {
   }
 }
 
+TEST_F(HudTest, ThePointerLeadsTowardsAGoalBehindTheCameraFromTheFrameItIsShownIn) {
+  OpenHud(R"({"name": "Pointer", "Rect": {"size": 20}, "Image": {}, "Indicator": {"pointerImg": "."}})");
+  const auto indicator = Find<HUD::Indicator>();
+  const Transform& eye = Camera::Main()->transform();
+  indicator->SetTarget(eye.ToWorldPoint({-3, -5, -40}));
+  indicator->CallLater("Show", 0.1f);
+  ASSERT_TRUE(WaitUntil([&] { return indicator->pointerImg->Enabled(); }));
+  EXPECT_THAT(Vector3(Ui::FindVisible("Pointer").value().Middle(), 0), IsNear({50, 50, 0}, 0.5f));
+}
+
 TEST_F(HudTest, TheWalletsPanelShowsARowForEachKindInTheOrderTheyCame) {
   OpenHud(R"({"StorageUIBase": {"resourcesPanel": "Rows", "resourcePanelUIPrefab": {"Rect": {"size": 60},
       "ResourcePanelUI": {"previewImg": ".", "amountText": "Count"}, "Image": {},

@@ -1,5 +1,6 @@
 #include "arcade_idle/player/hud/indicator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/device/screen.h"
@@ -10,6 +11,16 @@
 #include "engine/ui/image.h"
 
 namespace Piecemeal::ArcadeIdle::HUD {
+namespace {
+
+/// A point behind the camera would project mirrored, so it is first brought to just in front of it.
+Vector3 ScreenPointTowards(const Camera& camera, const Vector3& point) {
+  const Transform& eye = camera.transform();
+  const float depth = glm::dot(point - eye.Position(), eye.Forward());
+  return camera.WorldToScreen(point + eye.Forward() * std::max(camera.nearPlane - depth, 0.f));
+}
+
+}  // namespace
 
 void Indicator::Describe(Type<Indicator>& type) {
   type.Required("player", &Indicator::player)
@@ -36,10 +47,10 @@ void Indicator::OnWake() {
 void Indicator::Show() { pointerImg->SetEnabled(true); }
 void Indicator::Hide() { pointerImg->SetEnabled(false); }
 
-void Indicator::Update() {
+void Indicator::LateUpdate() {
   if (!pointerImg->Enabled()) return;
   const Vector2 screen = Screen::Current().size;
-  const Vector3 goal = _camera->WorldToScreen(_targetPosition);
+  const Vector3 goal = ScreenPointTowards(*_camera, _targetPosition);
   if (goal.x > 0 && goal.y > 0 && goal.x < screen.x && goal.y < screen.y) {
     pointerRectTransform->SetRotation(kNoRotation);
     pointerImg->sprite = onScreenSprite;

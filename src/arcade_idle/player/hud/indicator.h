@@ -35,7 +35,8 @@ class Indicator : public Component {
  private:
   void Validate() override;
   void OnWake() override;
-  void Update() override;
+  /// Late, because a presenter shows it from a delayed call, which comes after `Update`.
+  void LateUpdate() override;
   void PlaceAt(const Vector2& screenPoint);
 
   Ref<Camera> _camera;

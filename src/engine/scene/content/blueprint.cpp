@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/fields/codec.h"
+#include "engine/scene/config.h"
 #include "engine/scene/content/content_files.h"
 #include "engine/scene/content/repeat.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kMostObjects = 50'000;
 constexpr int kDeepestNesting = 64;
+/// "$scenes/NAME" stands for that scene's build index.
+constexpr std::string_view kScenePrefix = "scenes/";
 
 /// The file being read, the object in hand, and the parameters that "$name" may stand for there.
 struct Scope {
@@ -26,9 +29,17 @@ struct Scope {
 
   Json Parameter(std::string_view name, std::string_view field) const {
     if (name == "index" && index) return *index;
+    if (name.starts_with(kScenePrefix)) return BuildIndex(name.substr(kScenePrefix.size()), field);
     const auto found = parameters.find(name);
     if (found == parameters.end()) Fail(field, fmt::format("there is no parameter \"{}\"", name));
     return *found;
+  }
+
+  Json BuildIndex(std::string_view scene, std::string_view field) const {
+    const auto scenes = Read<std::vector<std::string>>(Config::Get("scenes"));
+    const auto found = std::ranges::find(scenes, scene);
+    if (found == scenes.end()) Fail(field, fmt::format("the scene \"{}\" has no build index", scene));
+    return found - scenes.begin();
   }
 
   const std::string& file;
