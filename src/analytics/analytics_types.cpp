@@ -12,10 +12,13 @@ namespace Piecemeal {
 void RegisterAnalyticsTypes(TypeRegistry& types) {
   using namespace Tessavine::Analytics;
   using namespace Bootstrap;
-  types.Add<AnalyticsSettings, IdfaAuthorization::IdfaAuthorizationInfoContainer>();
+  // boot
   types.Add<AnalyticsInitializer, AnalyticsInitializerWrapper, AnalyticsInstaller,
             AnalyticsMainSceneInstaller>();
+  // clients
   types.Add<AnalyticsClients::GameAnalyticsClient>();
+  // settings
+  types.Add<AnalyticsSettings, IdfaAuthorization::IdfaAuthorizationInfoContainer>();
 }
 
 }  // namespace Piecemeal

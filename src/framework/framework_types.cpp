@@ -16,9 +16,12 @@ namespace Piecemeal {
 void RegisterFrameworkTypes(TypeRegistry& types) {
   using namespace Tessavine;
   using namespace Lite::Bootstrap;
+  // boot
   types.Add<GameInitializer, GameInstaller, LoaderConfig, MainSceneInstaller, SceneLoader, Lite::LoadScene>();
+  // common
   types.Add<Lite::AntiPattern::OnlyOneInstanceOfThisObject, Lite::Build::TempIconContainer,
             Lite::Utils::BuildNumberContainer, GameName::ShowFps>();
+  // native
   types.Add<Native::NativeInstaller>();
 }
 

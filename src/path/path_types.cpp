@@ -13,9 +13,12 @@ namespace Piecemeal {
 void RegisterPathTypes(TypeRegistry& types) {
   using namespace Zuvel::PathCreator;
   using namespace Zuvel::Runner;
-  types.Add<Block, NodeBase, NodeComplex, Path, Target>();
-  types.Add<ComplexPathFollower, PlayerAim, SimplePathFollower>();
+  // builders
   types.Add<BlockSection, LinearPathCreator, RunnerCurvedPathCreator, RunnerTurnedPathCreator>();
+  // followers
+  types.Add<ComplexPathFollower, PlayerAim, SimplePathFollower>();
+  // nodes
+  types.Add<Block, NodeBase, NodeComplex, Path, Target>();
 }
 
 }  // namespace Piecemeal

@@ -26,13 +26,19 @@ void RegisterSampleTypes(TypeRegistry& types) {
   using namespace Lite::Samples;
   using namespace Native::Samples;
   using namespace Tessavine::Utils::Samples;
+  // analytics
+  types.Add<BootInitAnalytics, Analytics::Samples::LoadScene, SendTestEvents>();
+  // debug
   types.Add<BuildManager, DebugOptionsInitializer>();
+  // framework
   types.Add<SampleInjectedFactoriesUser, SampleReactiveUser, SampleSaveSystemUser, SampleSceneInstaller,
             SampleSpawnableSceneMonster>();
+  // native
+  types.Add<IsHapticsSupported, Native::Samples::LoadScene, ShowScreenAttribute, TestHaptic>();
+  // utils
   types.Add<ColorSamples, IEnumerableSamples, LerpCurveSamples, StepChainBuilderExample, TimeManagerUsage,
             VectorSamples>();
-  types.Add<IsHapticsSupported, Native::Samples::LoadScene, ShowScreenAttribute, TestHaptic>();
-  types.Add<BootInitAnalytics, Analytics::Samples::LoadScene, SendTestEvents>();
+  // wiring
   types.Add<PathView, PromptStep, SampleStage, SampleSwitch, SaveFileLoader, TimeScaleLabel, TrackLayout>();
 }
 

@@ -34,19 +34,29 @@ namespace Piecemeal {
 
 void RegisterShellTypes(TypeRegistry& types) {
   using namespace Zuvel;
-  types.Add<PlayerRagdoll, RagdollSetter>();
-  types.Add<LockCameraX, LockCameraY, LockCameraZ, RenderBSC, RenderDepth, TestRenderImage>();
-  types.Add<Toon_Mobile_MbpSetter, Toon_MobileOutline_MbpSetter>();
-  types.Add<ArcadeIdle::General::GameInstaller, ArcadeIdle::General::SoundPlayerInstaller,
-            ArcadeIdle::General::UIInstaller>();
-  types.Add<CustomSceneLoader, LevelLoader, TessavineExtraInit, TessavineMainScene>();
-  types.Add<LoadingTransition::LoadTransitionUIBase, LoadingTransition::LoadWithComments,
-            LoadingTransition::SceneLoader, Tutorial::TutorialController>();
-  types.Add<FBAnalytics, GameManager>();
-  types.Add<GameConfig, GameSettings, GeneralSettings>();
+  // feedback
   types.Add<SoundHapticManager, Sounds::SoundManager, Sounds::SoundPlayer>();
+  // flow
+  types.Add<FBAnalytics, GameManager, ArcadeIdle::General::GameInstaller,
+            ArcadeIdle::General::SoundPlayerInstaller, ArcadeIdle::General::UIInstaller>();
+  // loading
+  types.Add<CustomSceneLoader, LevelLoader, TessavineExtraInit, TessavineMainScene>();
+  // picture
+  types.Add<LockCameraX, LockCameraY, LockCameraZ, RenderBSC, RenderDepth, TestRenderImage,
+            Toon_Mobile_MbpSetter, Toon_MobileOutline_MbpSetter>();
+  // ragdoll
+  types.Add<PlayerRagdoll, RagdollSetter>();
+  // screens
   types.Add<CurrencyUI, FinalScoreUI, GameUI, GlobalUI, LoseUI, PreGameExtendedUI, PreGameUI, RestartButton,
             UIUtils, WinUI>();
+  // settings
+  types.Add<GameConfig, GameSettings, GeneralSettings>();
+  // transition
+  types.Add<LoadingTransition::LoadTransitionUIBase, LoadingTransition::LoadWithComments,
+            LoadingTransition::SceneLoader>();
+  // tutorial
+  types.Add<Tutorial::TutorialController>();
+  // wiring
   types.Add<CoinChime, HapticsToggle, SoundToggle>();
 }
 

@@ -22,7 +22,7 @@ constexpr float kThere = 0.3f;
 /// From this near, a player who gets no nearer is standing against the object.
 constexpr float kBeside = 2;
 constexpr float kLeastProgress = 0.03f;
-constexpr float kPatienceSeconds = 0.4f;
+constexpr float kStuckSeconds = 0.4f;
 constexpr float kSlowingDistance = 0.8f;
 /// Fractions of the screen from its bottom left, tried in turn.
 const std::array<Vector2, 5> kGrips{
@@ -59,7 +59,7 @@ class Walk {
       _nearest = _distance;
       _lastProgress = Time::Now();
     }
-    return _distance < kThere || (_distance < kBeside && Time::Now() - _lastProgress > kPatienceSeconds);
+    return _distance < kThere || (_distance < kBeside && Time::Now() - _lastProgress > kStuckSeconds);
   }
 
   /// Runs one frame.

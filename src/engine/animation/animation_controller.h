@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animation_player.h"
+#include "engine/core/name_hash.h"
 
 namespace Piecemeal {
 
@@ -16,15 +17,10 @@ class AnimationController : public AnimationPlayer {
  public:
   static void Describe(Type<AnimationController>& type);
 
-  using ParameterId = uint32_t;
+  using ParameterId = uint64_t;
 
   /// The same id for the same name, in every controller.
-  static constexpr ParameterId IdOf(std::string_view parameter) {
-    constexpr ParameterId kPrime = 16777619;
-    ParameterId id = 0;
-    for (const char letter : parameter) id = (id ^ static_cast<unsigned char>(letter)) * kPrime;
-    return id;
-  }
+  static constexpr ParameterId IdOf(std::string_view parameter) { return NameHash(parameter); }
 
   struct State {
     static void Describe(Type<State>& type);

@@ -27,13 +27,11 @@ class AnimationState final : public Object {
   Vector2 Parameters() const { return _parameters; }
   void SetParameters(const Vector2& parameters);
 
-  /// How far through its clips it is, from 0 to 1.
+  /// How far through its clips it is, from 0 to 1. A clip that does not loop holds its last pose.
   float Phase() const { return _phase; }
   void SetPhase(float phase) { _phase = Clamp01(phase); }
   /// Its share of its layer.
   float Weight() const { return _weight; }
-  /// A clip that does not loop holds its last pose from then on.
-  bool HasEnded() const { return _hasEnded; }
 
   /// Replaces what is called when it ends, or completes a loop, as its layer's current state.
   void SetOnEnd(Owner owner, std::function<void()> callback);

@@ -5,7 +5,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/running.h"
+#include "engine/scene/running.h"
 #include "engine/scene/scene_object.h"
 
 namespace Piecemeal {

@@ -3,7 +3,7 @@
 #include "engine/camera/camera_extension.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/graphics/running.h"
+#include "engine/scene/running.h"
 #include "engine/scene/scene_object.h"
 
 namespace Piecemeal {

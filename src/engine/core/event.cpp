@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 
 namespace Piecemeal {
+namespace {
+
+// Content can wire an event to an operation that fires it again.
+constexpr int kDeepestDelivery = 50;
+
+}  // namespace
 
 struct ListenerList::State {
   struct Listener {
@@ -26,6 +33,7 @@ struct ListenerList::State {
 
   std::vector<std::unique_ptr<Listener>> listeners;
   int deliveries = 0;
+  bool overrun = false;  ///< Nothing more is delivered until the outermost delivery has returned.
 };
 
 ListenerList::~ListenerList() = default;
@@ -59,7 +67,11 @@ Subscription ListenerList::Join(Owner owner, std::function<void(const void*)> ca
 void ListenerList::Deliver(const void* arguments) const {
   // A listener may destroy the event; the delivery keeps the list alive.
   const std::shared_ptr<State> state = _state;
-  if (!state) return;
+  if (!state || state->overrun) return;
+  if (state->deliveries == kDeepestDelivery) {
+    state->overrun = true;
+    throw InvalidOperationError("An event fires itself without end");
+  }
   bool anyEnded = false;
   ++state->deliveries;
   for (size_t i = 0, count = state->listeners.size(); i < count; ++i) {
@@ -67,7 +79,7 @@ void ListenerList::Deliver(const void* arguments) const {
     if (listener.lifetime.IsAlive()) Guarded(listener.owner, [&] { listener.call(arguments); });
     anyEnded |= !listener.lifetime.IsAlive();
   }
-  --state->deliveries;
+  if (--state->deliveries == 0) state->overrun = false;
   if (anyEnded) state->DropEnded();
 }
 

@@ -36,7 +36,7 @@ class ListenerList {
 
 /// Calls the listeners that had joined when it was fired, in joining order, skipping those that have
 /// ended. From inside a call a listener may join, leave, fire again or destroy anything, the event too.
-/// What one listener raises is logged and the others still run.
+/// What one listener raises is logged and the others still run. Firing itself without end is an error.
 template <class... Args>
 class Event : public ListenerList {
  public:

@@ -16,7 +16,7 @@ struct SlotTable {
 
 // The table outlives every engine, so a handle kept from an earlier run reads as dead, never as another.
 SlotTable& Table() {
-  static auto* const table = new SlotTable;
+  static auto* table = new SlotTable;
   return *table;
 }
 

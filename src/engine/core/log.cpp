@@ -13,7 +13,7 @@ namespace {
 
 // Not per run: the lines of an engine's construction and destruction must be heard too.
 Event<LogLine>& Lines() {
-  static auto* const lines = new Event<LogLine>;
+  static auto* lines = new Event<LogLine>;
   return *lines;
 }
 

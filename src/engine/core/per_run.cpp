@@ -6,7 +6,7 @@ namespace Piecemeal::Detail {
 namespace {
 
 std::vector<void (*)()>& Destroyers() {
-  static auto* const destroyers = new std::vector<void (*)()>;
+  static auto* destroyers = new std::vector<void (*)()>;
   return *destroyers;
 }
 

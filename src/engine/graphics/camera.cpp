@@ -6,7 +6,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/device/screen.h"
-#include "engine/graphics/running.h"
+#include "engine/scene/running.h"
 #include "engine/scene/scenes.h"
 
 namespace Piecemeal {

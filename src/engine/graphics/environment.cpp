@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/fields/type.h"
-#include "engine/graphics/running.h"
+#include "engine/scene/running.h"
 
 namespace Piecemeal {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/errors.h"
 #include "engine/graphics/drawing/draw_list.h"
-#include "engine/graphics/running.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/running.h"
 
 namespace Piecemeal {
 namespace {

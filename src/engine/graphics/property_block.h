@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/name_hash.h"
 #include "engine/core/ref.h"
 #include "engine/graphics/sprite.h"
 
@@ -18,19 +19,14 @@ class ContentValue;
 class PropertyId {
  public:
   constexpr PropertyId() = default;
-  constexpr PropertyId(std::string_view name) {
-    // FNV-1a.
-    for (const char letter : name == "_BaseColor" ? "_Color" : name) {
-      _hash = (_hash ^ static_cast<uint8_t>(letter)) * 0x100000001b3;
-    }
-  }
+  constexpr PropertyId(std::string_view name) : _hash(NameHash(name == "_BaseColor" ? "_Color" : name)) {}
   constexpr PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
   constexpr PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
   bool operator==(const PropertyId&) const = default;
 
  private:
-  uint64_t _hash = 0xcbf29ce484222325;
+  uint64_t _hash = NameHash("");
 };
 
 /// The properties of the standard shaders, which may differ for each renderer at no cost.

@@ -4,7 +4,7 @@
 
 #include "engine/core/fields/type.h"
 #include "engine/graphics/drawing/draw_list.h"
-#include "engine/graphics/running.h"
+#include "engine/scene/running.h"
 #include "engine/scene/transform.h"
 
 namespace Piecemeal {

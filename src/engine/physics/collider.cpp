@@ -23,11 +23,6 @@ void Collider::SetTrigger(bool isTrigger) {
   MarkChanged();
 }
 
-void Collider::SetCenter(const Vector3& center) {
-  _center = center;
-  MarkChanged();
-}
-
 Ref<RigidBody> Collider::Body() const { return object().GetComponentInParents<RigidBody>(); }
 
 void Collider::MarkChanged() {
@@ -42,22 +37,12 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
   type.Base<Collider>().Field("size", &BoxCollider::_size);
 }
 
-void BoxCollider::SetSize(const Vector3& size) {
-  _size = size;
-  MarkChanged();
-}
-
 RoundedBox BoxCollider::Scaled(const Vector3& scale) const {
   return {.halfSize = glm::abs(_size) * scale / 2.f};
 }
 
 void SphereCollider::Describe(Type<SphereCollider>& type) {
   type.Base<Collider>().Field("radius", &SphereCollider::_radius, 0, kLargestSize);
-}
-
-void SphereCollider::SetRadius(float radius) {
-  _radius = std::max(radius, 0.f);
-  MarkChanged();
 }
 
 RoundedBox SphereCollider::Scaled(const Vector3& scale) const {
@@ -68,12 +53,6 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
   type.Base<Collider>()
       .Field("radius", &CapsuleCollider::_radius, 0, kLargestSize)
       .Field("height", &CapsuleCollider::_height, 0, kLargestSize);
-}
-
-void CapsuleCollider::SetSize(float radius, float height) {
-  _radius = std::max(radius, 0.f);
-  _height = height;
-  MarkChanged();
 }
 
 RoundedBox CapsuleCollider::Scaled(const Vector3& scale) const {

@@ -34,7 +34,6 @@ class Collider : public Component {
 
   /// In the object's own space.
   const Vector3& Center() const { return _center; }
-  void SetCenter(const Vector3& center);
 
   /// The body that it belongs to, if any.
   Ref<RigidBody> Body() const;
@@ -45,15 +44,14 @@ class Collider : public Component {
  protected:
   Collider();
 
-  /// Makes physics look at it anew.
-  void MarkChanged();
-
  private:
   friend class ColliderShape;
   friend class PhysicsWorld;
 
   virtual RoundedBox Scaled(const Vector3& scale) const = 0;
 
+  /// Makes physics look at it anew.
+  void MarkChanged();
   void OnEnabled() override;
   void OnDisabled() override;
   void OnParentChanged() override { MarkChanged(); }
@@ -68,7 +66,6 @@ class BoxCollider final : public Collider {
   static void Describe(Type<BoxCollider>& type);
 
   const Vector3& Size() const { return _size; }
-  void SetSize(const Vector3& size);
 
  private:
   RoundedBox Scaled(const Vector3& scale) const override;
@@ -82,7 +79,6 @@ class SphereCollider final : public Collider {
   static void Describe(Type<SphereCollider>& type);
 
   float Radius() const { return _radius; }
-  void SetRadius(float radius);
 
  private:
   RoundedBox Scaled(const Vector3& scale) const override;
@@ -97,7 +93,6 @@ class CapsuleCollider final : public Collider {
 
   float Radius() const { return _radius; }
   float Height() const { return _height; }
-  void SetSize(float radius, float height);
 
  private:
   RoundedBox Scaled(const Vector3& scale) const override;

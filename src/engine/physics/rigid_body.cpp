@@ -33,7 +33,7 @@ FrozenAxes FrozenAxes::FromContent(const ContentValue& value) {
 }
 
 RigidBody::NamedLayer RigidBody::NamedLayer::FromContent(const ContentValue& value) {
-  return {LayerFromContent(value.AsText(), value)};
+  return {Layers::Named(value.AsText(), value)};
 }
 
 void RigidBody::Describe(Type<RigidBody>& type) {
@@ -81,11 +81,6 @@ void RigidBody::SetFrozen(const FrozenAxes& frozen) {
 
 void RigidBody::SetVelocity(const Vector3& velocity) {
   _velocity = velocity;
-  MarkChanged();
-}
-
-void RigidBody::SetAngularVelocity(const Vector3& velocity) {
-  _angularVelocity = velocity;
   MarkChanged();
 }
 

@@ -67,9 +67,6 @@ class RigidBody final : public Component {
   /// Units per second. A body that is still held at the next physics step loses what it was given.
   const Vector3& Velocity() const { return _velocity; }
   void SetVelocity(const Vector3& velocity);
-  /// Degrees per second about the world's axes.
-  const Vector3& AngularVelocity() const { return _angularVelocity; }
-  void SetAngularVelocity(const Vector3& velocity);
 
   /// Changes its velocity at once by `impulse` over its mass.
   void AddImpulse(const Vector3& impulse);
@@ -100,7 +97,7 @@ class RigidBody final : public Component {
   std::optional<NamedLayer> _looseLayer;  ///< What its solid colliders count as while it is loose.
 
   Vector3 _velocity = kZero;
-  Vector3 _angularVelocity = kZero;
+  Vector3 _angularVelocity = kZero;  ///< Degrees per second about the world's axes.
   Vector3 _force = kZero;
   bool _changed = false;
   std::unique_ptr<LooseBody> _loose;

@@ -16,7 +16,7 @@ class ObservableValue : public Observable<T> {
   explicit ObservableValue(T value) : ObservableValue(std::make_shared<State>(State{std::move(value)})) {}
   ObservableValue(const ObservableValue& other) : ObservableValue(other.Value()) {}
   ObservableValue& operator=(const ObservableValue& other) {
-    SetValue(other.Value());
+    if (this != &other) SetValue(other.Value());
     return *this;
   }
 

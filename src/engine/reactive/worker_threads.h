@@ -33,6 +33,7 @@ Observable<std::vector<T>> OnWorkerThreads(std::vector<std::function<T()>> tasks
       if (!std::ranges::all_of(futures, isDone)) return;
       Guarded(observer, [&] {
         std::vector<T> results;
+        results.reserve(futures.size());
         for (const std::shared_future<T>& future : futures) results.push_back(future.get());
         observer.Push(results);
         observer.Complete();

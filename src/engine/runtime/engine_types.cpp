@@ -8,7 +8,13 @@
 #include "engine/debug/debug_panel.h"
 #include "engine/debug/log_view.h"
 #include "engine/feedback/feedback_set.h"
-#include "engine/graphics/graphics_types.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/effects/debug_lines.h"
+#include "engine/graphics/effects/particle_system.h"
+#include "engine/graphics/effects/video_player.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/inject/installer.h"
 #include "engine/physics/character_joint.h"
 #include "engine/physics/character_motor.h"
@@ -29,23 +35,29 @@
 namespace Piecemeal {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-  RegisterGraphicsTypes(types);
-  // Audio.
+  // animation
+  types.Add<AimRig, AnimationClip, AnimationController, AnimationPlayer>();
+  // audio
   types.Add<AudioClip, AudioListener, AudioSource>();
-  // Animation and cameras.
-  types.Add<AnimationClip, AnimationPlayer, AnimationController, AimRig, VirtualCamera, CameraRig>();
-  types.Add<FeedbackSet>();
-
-  // Injection.
-  types.Add<InstallerList>();
-
-  // The user interface.
-  types.Add<Canvas, CanvasGroup, Rect, Row, Column, Grid, Image, Panel, Text, Font, View, ViewPart>();
-  types.Add<Button, Slider, Joystick, ProgressIndicator, Typewriter>();
+  // camera
+  types.Add<CameraRig, VirtualCamera>();
+  // debug
   types.Add<DebugPanel, LogView>();
-  // Physics.
-  types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, CharacterJoint, CharacterMotor>();
-  types.Add<PathSearch, PathFollower>();
+  // feedback
+  types.Add<FeedbackSet>();
+  // graphics
+  types.Add<Camera, Environment, Material, Mesh, MeshFilter, MeshRenderer, Shader, Sprite, SpriteRenderer>();
+  // graphics/effects
+  types.Add<DebugLines, ParticleSystem, VideoPlayer>();
+  // inject
+  types.Add<InstallerList>();
+  // physics
+  types.Add<BoxCollider, CapsuleCollider, CharacterJoint, CharacterMotor, PathFollower, PathSearch, RigidBody,
+            SphereCollider>();
+  // ui
+  types.Add<Canvas, CanvasGroup, Column, Font, Grid, Image, Panel, Rect, Row, Text, View, ViewPart>();
+  // ui/controls
+  types.Add<Button, Joystick, ProgressIndicator, Slider, Typewriter>();
 }
 
 }  // namespace Piecemeal

@@ -23,10 +23,8 @@ class Transform;
 /// `OnEnabled`, `Start`, the per-frame hooks, `OnDisabled`, `OnDestroyed`. Constructors only set defaults.
 class Component : public Object {
  public:
-  // NOLINTBEGIN(readability-identifier-naming): these two read as members.
   SceneObject& object() const { return *_object; }
   Transform& transform() const;
-  // NOLINTEND(readability-identifier-naming)
 
   /// Its object's name.
   const std::string& Name() const override;

@@ -52,4 +52,9 @@ int Layers::Named(std::string_view name) {
   throw ArgumentError(fmt::format("There is no layer \"{}\"", name));
 }
 
+int Layers::Named(std::string_view name, const ContentValue& place) {
+  if (const std::optional<int> layer = Find(name)) return *layer;
+  place.Fail(fmt::format("there is no layer \"{}\"", name));
+}
+
 }  // namespace Piecemeal

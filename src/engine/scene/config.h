@@ -28,6 +28,8 @@ constexpr uint32_t Mask(int layer) { return uint32_t{1} << layer; }
 std::optional<int> Find(std::string_view name);
 /// Raises an `ArgumentError` for a name that no layer has.
 int Named(std::string_view name);
+/// The same for a name that content gives: it fails at `place`.
+int Named(std::string_view name, const ContentValue& place);
 
 }  // namespace Layers
 }  // namespace Piecemeal

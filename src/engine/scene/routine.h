@@ -45,7 +45,6 @@ class [[nodiscard]] Routine {
 };
 
 struct Routine::promise_type {
-  // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
   Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
   std::suspend_always initial_suspend() { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
@@ -59,7 +58,6 @@ struct Routine::promise_type {
     nested._handle = std::exchange(awaited._handle, {});
     return {};
   }
-  // NOLINTEND(readability-identifier-naming)
 
   Pause pause;
   Routine nested{std::coroutine_handle<promise_type>()};

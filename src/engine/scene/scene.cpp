@@ -44,7 +44,7 @@ void Scene::Close() {
   World& world = PerRun<World>();
   world.DestroyTrees(Roots(), [this] { _container->Dispose(); });
   // The hooks may have made objects; in a closing scene those never woke.
-  world.DestroyTrees(Roots());
+  while (!_roots.empty()) world.DestroyTrees(Roots());
   Expire();
 }
 

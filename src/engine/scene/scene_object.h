@@ -32,7 +32,7 @@ class SceneObject final : public Object {
   /// Its path from the root, such as "Player/Body/Head".
   std::string Label() const override;
 
-  Transform& transform() const { return _transform; }  // NOLINT(readability-identifier-naming)
+  Transform& transform() const { return _transform; }
   Scene& GetScene() const { return *_scene; }
 
   /// Its own flag; it runs only while every object above it is active too.

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace Piecemeal {
 namespace {
@@ -58,6 +59,7 @@ Vector3 Transform::ToLocalPoint(const Vector3& worldPoint) const {
 void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
   if (parent.Get() == _parent || object()._dying) return;
   if (parent && parent->IsAtOrBelow(*this)) throw ArgumentError("An object cannot become its own descendant");
+  World::CheckDepth(parent.Get(), this);
   const Vector3 position = Position();
   const Quaternion rotation = Rotation();
   const Vector3 scale = WorldScale();

@@ -14,6 +14,9 @@ namespace {
 
 // Content that copies itself without end must end in an error, not in an exhausted machine.
 constexpr size_t kMostObjects = 200'000;
+constexpr int kDeepestCopying = 50;
+// Every walk of the hierarchy recurses.
+constexpr int kDeepestHierarchy = 200;
 
 std::vector<Ref<Component>> ComponentsUnder(const std::vector<Ref<SceneObject>>& roots) {
   std::vector<Ref<Component>> components;
@@ -27,17 +30,32 @@ std::vector<Ref<Component>> ComponentsUnder(const std::vector<Ref<SceneObject>>&
   return components;
 }
 
+int LevelsIn(const Transform& tree) {
+  int below = 0;
+  for (int i = 0; i < tree.ChildCount(); ++i) below = std::max(below, LevelsIn(tree.Child(i)));
+  return below + 1;
+}
+
 }  // namespace
+
+void World::CheckDepth(const Transform* parent, const Transform* tree) {
+  int levels = tree ? LevelsIn(*tree) : 1;
+  for (; parent; parent = parent->_parent) ++levels;
+  if (levels > kDeepestHierarchy) throw InvalidOperationError("The objects are nested too deeply");
+}
 
 SceneObject& World::MakeObject(std::string name, Scene& scene, Transform* parent) {
   if (_objects.size() >= kMostObjects) throw InvalidOperationError("There are too many objects");
+  CheckDepth(parent);
   SceneObject& object = *_objects.emplace_back(new SceneObject(std::move(name), scene, parent));
   object._storeIndex = _objects.size() - 1;
   return object;
 }
 
 Object& World::Copy(SceneObject& original, const Object& wanted, const Placement& placement) {
+  if (_copying == kDeepestCopying) throw InvalidOperationError("Copies make further copies without end");
   Transform* parent = placement.parent.Get();
+  CheckDepth(parent, &original.transform());
   CopyMap copies;
   ObjectPairs components;
   SceneObject& copy = CopyShape(original, parent ? parent->object().GetScene() : Scenes::Active(), parent,
@@ -54,7 +72,9 @@ Object& World::Copy(SceneObject& original, const Object& wanted, const Placement
   if (placement.rotation) transform.SetRotation(*placement.rotation);
 
   Object& result = *copies.at(&wanted);
+  ++_copying;
   PutInPlay({copy});
+  --_copying;
   return result;
 }
 
@@ -198,21 +218,34 @@ void World::DestroyTrees(const std::vector<Ref<SceneObject>>& roots,
   std::vector<Ref<SceneObject>> taken;
   for (const Ref<SceneObject>& root : roots) {
     if (!root || root->_dying) continue;
-    root->Visit(Inactive::Include, [](SceneObject& object) { return object._dying = true; });
+    MarkDying(*root);
     root->PropagateActivity();
     taken.push_back(root);
   }
-  const std::vector<Ref<Component>> components = ComponentsUnder(taken);
-  WakeAndReconcile(components);
+  WakeAndReconcile(ComponentsUnder(taken));
   if (betweenPasses) betweenPasses();
-  for (const Ref<Component>& component : components) {
-    if (component) component->NotifyDestroyed();
+  // A hook may hang live objects into the trees, and those go the same way.
+  for (bool grown = true; grown;) {
+    for (const Ref<Component>& component : ComponentsUnder(taken)) {
+      if (component && component->_object->_dying) component->NotifyDestroyed();
+    }
+    grown = false;
+    for (const Ref<SceneObject>& root : taken) grown |= root && MarkDying(*root);
   }
   for (const Ref<SceneObject>& root : taken) {
     if (!root) continue;
     std::erase(root->_transform.Siblings(), &root->_transform);
     Release(*root);
   }
+}
+
+bool World::MarkDying(SceneObject& root) {
+  bool anyNew = false;
+  root.Visit(Inactive::Include, [&](SceneObject& object) {
+    anyNew |= !std::exchange(object._dying, true);
+    return true;
+  });
+  return anyNew;
 }
 
 void World::Release(SceneObject& object) {

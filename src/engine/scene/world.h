@@ -11,6 +11,9 @@ namespace Piecemeal {
 /// Owns every scene object and calls the components' hooks. Only the engine uses it.
 class World {
  public:
+  /// Raises an `InvalidOperationError` when `tree`, or else one object, would lie too deep under `parent`.
+  static void CheckDepth(const Transform* parent, const Transform* tree = nullptr);
+
   /// An empty object that is not yet in play.
   SceneObject& MakeObject(std::string name, Scene& scene, Transform* parent);
   /// Copies the tree under `original`, puts it in play and gives the copy of `wanted`, a part of that tree.
@@ -53,6 +56,8 @@ class World {
   void Run(Component::FrameHook hook, void (Component::*call)());
   void Broadcast(const std::function<void(Component&)>& notify);
   void DestroyComponent(Component& component);
+  /// Says whether any object of the tree was not dying yet.
+  static bool MarkDying(SceneObject& root);
   void Release(SceneObject& object);
 
   std::vector<std::unique_ptr<SceneObject>> _objects;
@@ -60,6 +65,7 @@ class World {
   std::array<std::vector<Ref<Component>>, 3> _hooks;
   std::vector<Ref<Object>> _doomed;
   std::vector<std::unique_ptr<Object>> _buried;
+  int _copying = 0;  ///< How many copies are waking, one inside the other.
 };
 
 }  // namespace Piecemeal

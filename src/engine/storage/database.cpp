@@ -14,7 +14,7 @@ std::string SnapshotAddress(const std::filesystem::path& file) {
   return address + "?immutable=1";
 }
 
-std::string_view Column(sqlite3_stmt* statement, int index) {
+std::string_view TextIn(sqlite3_stmt* statement, int index) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
   return {text, static_cast<size_t>(sqlite3_column_bytes(statement, index))};
 }
@@ -50,7 +50,7 @@ void Database::Run(const std::string& sql, std::initializer_list<std::string_vie
   }
   int result = sqlite3_step(statement);
   for (; result == SQLITE_ROW; result = sqlite3_step(statement)) {
-    if (readRow) readRow(Column(statement, 0), Column(statement, 1));
+    if (readRow) readRow(TextIn(statement, 0), TextIn(statement, 1));
   }
   Check(result);
 }

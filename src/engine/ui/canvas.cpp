@@ -2,9 +2,9 @@
 
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/running.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/system/projection.h"
-#include "engine/ui/system/ui_system.h"
 
 namespace Piecemeal {
 namespace {
@@ -58,8 +58,10 @@ std::optional<Matrix> Canvas::ToClip() const {
 void Canvas::LayOut() { LayOutChildren(object(), Size()); }
 
 void Canvas::OnEnabled() {
-  PerRun<UiSystem>().Add(*this);
+  Running<Canvas>::Add(*this);
   LayOut();
 }
+
+void Canvas::OnDisabled() { Running<Canvas>::Remove(*this); }
 
 }  // namespace Piecemeal

@@ -35,6 +35,7 @@ class Canvas : public Component {
 
  private:
   void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 }  // namespace Piecemeal

@@ -1,7 +1,5 @@
 #include "engine/ui/ui.h"
 
-#include <ranges>
-
 #include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/preferences.h"
@@ -20,11 +18,12 @@ bool IsOver(const Vector2& screenPoint) {
 }
 
 std::optional<ScreenRectangle> FindVisible(std::string_view name) {
-  for (const ShownElement& shown : PerRun<UiSystem>().Survey() | std::views::reverse) {
-    if (shown.element->Name() != name) continue;
-    if (const auto bounds = Project(shown.appearance.toClip, shown.appearance.size)) return bounds;
+  std::optional<ScreenRectangle> topmost;
+  for (const auto& [element, appearance, depthTested] : PerRun<UiSystem>().Survey()) {
+    if (element->Name() != name) continue;
+    if (const auto bounds = Project(appearance.toClip, appearance.size)) topmost = bounds;
   }
-  return std::nullopt;
+  return topmost;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -5,13 +5,13 @@
 namespace Piecemeal::Tessavine::Native {
 namespace {
 
-constexpr std::string_view kPlugInClass = "com.tessavine.tessavinenative.HapticActivity";
+constexpr std::string_view kHapticClass = "com.tessavine.tessavinenative.HapticActivity";
 constexpr float kMillisecondsPerSecond = 1000;
 
 }  // namespace
 
 HapticAndroid::HapticAndroid(int cooldownTime, const HapticProfiles& profiles)
-    : _plugIn(PlugInClass(kPlugInClass).CallStatic("Instance")),
+    : _plugIn(PlugInClass(kHapticClass).CallStatic("Instance")),
       _hapticSupported(_plugIn.Call<bool>("hapticSupported")),
       _cooldownTime(cooldownTime),
       _profiles(profiles) {}

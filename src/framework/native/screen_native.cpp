@@ -5,11 +5,11 @@
 namespace Piecemeal::Tessavine::Native {
 namespace {
 
-constexpr std::string_view kPlugInClass = "com.tessavine.tessavinenative.ScreenPropertiesActivity";
+constexpr std::string_view kScreenClass = "com.tessavine.tessavinenative.ScreenPropertiesActivity";
 
 }  // namespace
 
-ScreenAndroid::ScreenAndroid() : _plugIn(PlugInClass(kPlugInClass).CallStatic("Instance")) {}
+ScreenAndroid::ScreenAndroid() : _plugIn(PlugInClass(kScreenClass).CallStatic("Instance")) {}
 
 int ScreenAndroid::GetScreenScaleFactor() const {
   return RoundToInt(_plugIn.Call<float>("getScreenScaleFactor"));

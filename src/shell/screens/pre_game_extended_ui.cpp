@@ -8,8 +8,8 @@ namespace Piecemeal::Zuvel {
 namespace {
 
 constexpr std::string_view kItemAvailableKey = "ISITEMAVAILABLE";
-constexpr float kPulseScale = 1.2f;
-constexpr float kPulseSeconds = 0.5f;
+constexpr float kBadgePulseScale = 1.2f;
+constexpr float kBadgePulseSeconds = 0.5f;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void PreGameExtendedUI::SetNotificationOfShop(bool shown) {
   shopNotificationImg->SetEnabled(shown);
   if (!shown) return;
   _shopNotiTween =
-      Tweens::Scale(badge, kPulseScale, kPulseSeconds).SetLoops(kForEver, LoopType::ThereAndBack);
+      Tweens::Scale(badge, kBadgePulseScale, kBadgePulseSeconds).SetLoops(kForEver, LoopType::ThereAndBack);
 }
 
 void PreGameExtendedUI::Debug_StartGame() {

@@ -22,7 +22,7 @@ class PreGameExtendedUI : public Component {
   void LoadPreGame();
   void SetNotificationOfShop(bool shown);
   /// Hides the screen when the level starts.
-  void Debug_StartGame();  // NOLINT(readability-identifier-naming)
+  void Debug_StartGame();
 
  private:
   void OnEnabled() override;

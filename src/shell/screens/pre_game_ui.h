@@ -23,7 +23,7 @@ class PreGameUI : public Component {
   /// Starts the level, unless it has started.
   void StartGame();
   /// Hides the screen, whoever started the level.
-  void Debug_StartGame();  // NOLINT(readability-identifier-naming)
+  void Debug_StartGame();
 
  private:
   void OnEnabled() override;

@@ -12,7 +12,7 @@ class RestartButton : public Component {
  private:
   void OnWake() override { _restartButton = object().GetComponent<Button>(); }
   void OnEnabled() override;
-  void OnClick_Restart() { LoadSame(); }  // NOLINT(readability-identifier-naming)
+  void OnClick_Restart() { LoadSame(); }
 
   Ref<Button> _restartButton;
 };

@@ -53,9 +53,8 @@ void TutorialController::UpdateText(const std::string& comment) {
   tutorialView->HideInstantly();
   // The text knows how many characters its bytes make.
   typewriter->text->SetText(comment);
-  typewriter->Write(comment, static_cast<float>(typewriter->text->CharacterCount()), [self = Ref(this)] {
-    if (self) self->_typing = false;
-  });
+  typewriter->Write(comment, static_cast<float>(typewriter->text->CharacterCount()), this,
+                    [this] { _typing = false; });
   tutorialView->Show();
 }
 

@@ -15,7 +15,6 @@ class Sequence;
 template <class T>
 class [[nodiscard]] Enumerator {
  public:
-  // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
   struct promise_type {
     Enumerator get_return_object() { return Enumerator(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
@@ -29,7 +28,6 @@ class [[nodiscard]] Enumerator {
 
     std::optional<T> current;
   };
-  // NOLINTEND(readability-identifier-naming)
 
   Enumerator(Enumerator&& other) noexcept { *this = std::move(other); }
   Enumerator& operator=(Enumerator&& other) noexcept {

@@ -37,10 +37,8 @@ class Sequence {
   /// True for the same sequence, not for one with equal elements.
   bool operator==(const Sequence&) const = default;
 
-  // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
   Iterator begin() const { return Iterator(GetEnumerator()); }
   std::default_sentinel_t end() const { return {}; }
-  // NOLINTEND(readability-identifier-naming)
 
  private:
   std::shared_ptr<Walk> _walk;
@@ -49,10 +47,8 @@ class Sequence {
 template <class T>
 class Sequence<T>::Iterator {
  public:
-  // NOLINTBEGIN(readability-identifier-naming): the standard library fixes these names.
   using value_type = T;
   using difference_type = std::ptrdiff_t;
-  // NOLINTEND(readability-identifier-naming)
 
   explicit Iterator(Enumerator<T> enumerator) : _enumerator(std::move(enumerator)) { ++*this; }
 
@@ -87,7 +83,9 @@ Sequence<T> AsSequence(Source&& source) {
   if constexpr (std::same_as<std::remove_cvref_t<Source>, Sequence<T>>) {
     return source;
   } else if constexpr (std::is_lvalue_reference_v<Source>) {
-    return AsSequence(std::ranges::ref_view(source));
+    return Sequence<T>([borrowed = &source]() -> Enumerator<T> {
+      for (const auto& element : *borrowed) co_yield element;
+    });
   } else {
     return Sequence<T>([held = std::forward<Source>(source)]() mutable -> Enumerator<T> {
       for (const auto& element : held) co_yield element;

@@ -53,7 +53,7 @@ std::vector<std::pair<std::string, std::string>> ToStringDictionary(const Enumer
   std::vector<std::pair<std::string, std::string>> texts;
   for (const auto& [key, value] : dictionary) {
     std::string keyText = TextOf(key);
-    if (std::ranges::count(std::views::keys(texts), keyText) > 0) {
+    if (std::ranges::any_of(texts, [&](const auto& known) { return known.first == keyText; })) {
       throw ArgumentError("Two keys have the same text: " + keyText);
     }
     texts.emplace_back(std::move(keyText), TextOf(value));

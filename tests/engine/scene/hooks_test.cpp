@@ -1,6 +1,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/timers.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/controls/button.h"
 #include "probe.h"
 
 namespace Piecemeal {
@@ -172,6 +173,49 @@ TEST_F(HooksTest, DestructionHooksMayDestroyTheirParentAndMakeNewObjects) {
   Step(2);
   EXPECT_EQ(TakeLog(), "disable A, destroy A");
   EXPECT_FALSE(Scenes::FindObject("Rubble", Inactive::Include));
+}
+
+TEST_F(HooksTest, ALiveObjectThatAHookHangsIntoADyingTreeIsDestroyedWithAllItsHooks) {
+  struct Snatcher : Component {
+    void OnDisabled() override { Scenes::FindObject("A")->transform().SetParent(transform()); }
+    void OnDestroyed() override { Scenes::FindObject("B")->transform().SetParent(transform()); }
+  };
+  const Ref<Probe> first = MakeProbe("A");
+  const Ref<Probe> second = MakeProbe("B");
+  DestroyNow(SceneObject::Create("Snatcher")->AddComponent<Snatcher>()->object());
+  EXPECT_EQ(TakeLog(), "disable A, disable B, destroy A, destroy B");
+  EXPECT_FALSE(first || second);
+}
+
+TEST_F(HooksTest, WhatWouldRecurseWithoutEndStopsWithOneError) {
+  struct Breeder : Component {
+    void OnWake() override { Instantiate(Ref(this)); }
+  };
+  SceneObject::Create("Breeder")->AddComponent<Breeder>();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("further copies")));
+
+  LoadObjects(R"([{"Button": {"onClick": [{"call": "Button.Click"}, {"call": "Button.Click"}]}}])");
+  for (int click = 0; click < 2; ++click) {
+    Find<Button>()->Click();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("fires itself")));
+  }
+}
+
+TEST_F(HooksTest, AHierarchyCannotGrowDeepEnoughToOverflowTheStack) {
+  const auto growForEver = [](const std::function<Ref<SceneObject>(SceneObject&)>& grow) {
+    for (Ref<SceneObject> end = SceneObject::Create("First");;) end = grow(*end);
+  };
+  const auto addChild = [](SceneObject& end) { return SceneObject::Create("Child", end.transform()); };
+  const auto addCopy = [](SceneObject& end) { return Instantiate(end, {end.transform()}); };
+  const auto addParent = [](SceneObject& end) {
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    end.transform().SetParent(parent->transform());
+    return parent;
+  };
+  const auto isTooDeep = testing::ThrowsMessage<InvalidOperationError>(testing::HasSubstr("too deeply"));
+  EXPECT_THAT([&] { growForEver(addChild); }, isTooDeep);
+  EXPECT_THAT([&] { growForEver(addCopy); }, isTooDeep);
+  EXPECT_THAT([&] { growForEver(addParent); }, isTooDeep);
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(UiTest, ASliderFollowsTheFingerWithinItsRange) {
 TEST_F(UiTest, TheTypewriterRevealsWholeCharactersAndEndsOnce) {
   LoadCanvas(R"({"Text": {}, "Typewriter": {}})");
   int ends = 0;
-  Find<Typewriter>()->Write("6÷2=3", 5, [&] { ++ends; });
+  Find<Typewriter>()->Write("6÷2=3", 5, WholeRun(), [&] { ++ends; });
   Wait(0.5f);
   EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("6÷"));
   Find<Typewriter>()->Skip();

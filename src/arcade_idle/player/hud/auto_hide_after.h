@@ -16,7 +16,7 @@ class AutoHideAfter : public Component {
   Ref<View> view;  ///< By default the one on its object.
   float hideAfter = 1;
 
-  void hide();  // NOLINT(readability-identifier-naming)
+  void hide();
 
  private:
   void Validate() override;

@@ -12,7 +12,7 @@ class BounceAnimation : public Component {
 
   float moveDist = 100;
   float duration = 0.2f;  ///< Seconds each way.
-  Ease moveEase = Ease::OutQuad;
+  Ease moveEase = kDefaultEase;
 
   /// Starts the bob afresh.
   void SetBounceAnimation();

@@ -8,9 +8,9 @@
 #include "engine/graphics/effects/particle_system.h"
 #include "engine/graphics/effects/video_player.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/running.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/running.h"
 
 namespace Piecemeal {
 

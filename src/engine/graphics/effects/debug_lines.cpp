@@ -1,7 +1,7 @@
 #include "engine/graphics/effects/debug_lines.h"
 
 #include "engine/core/time.h"
-#include "engine/graphics/running.h"
+#include "engine/scene/running.h"
 
 namespace Piecemeal {
 

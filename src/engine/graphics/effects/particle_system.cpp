@@ -6,8 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/drawing/draw_list.h"
-#include "engine/graphics/running.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/running.h"
 
 namespace Piecemeal {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/effects/video_file.h"
-#include "engine/graphics/running.h"
 #include "engine/graphics/shader.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/content/content_files.h"
+#include "engine/scene/running.h"
 
 namespace Piecemeal {
 namespace {

@@ -174,7 +174,7 @@ void Extrude(Builder& builder, std::span<const Vector2> outline, float depth) {
     winding += outline[i].x * after(i).y - outline[i].y * after(i).x;
   const float back = depth / 2;
   for (size_t i = 0; i < outline.size(); ++i) {
-    const Vector2 from = outline[i];
+    const Vector2& from = outline[i];
     const Vector2 to = after(i);
     const Vector3 out(Normalized(Vector2(to.y - from.y, from.x - to.x)) * glm::sign(winding), 0);
     builder.Quad(Fixed({from, -back}, out), Fixed({to, -back}, out), Fixed({to, back}, out),

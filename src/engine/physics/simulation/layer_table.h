@@ -34,7 +34,4 @@ class LayerTable {
   std::array<uint32_t, Layers::kCount> _touches;
 };
 
-/// The layer called `name`; fails at `place` when there is none.
-int LayerFromContent(std::string_view name, const ContentValue& place);
-
 }  // namespace Piecemeal

@@ -1,7 +1,5 @@
 #include "engine/physics/simulation/loose_body.h"
 
-#include <ranges>
-
 #include "engine/physics/simulation/joint_link.h"
 
 namespace Piecemeal {
@@ -69,8 +67,10 @@ void LooseBody::Assemble() {
 }
 
 btCollisionShape& LooseBody::BuildShape() {
-  auto solids =
-      _shapes | std::views::filter([](const ColliderShape* s) { return s->IsPresent() && !s->IsTrigger(); });
+  std::vector<const ColliderShape*> solids;
+  for (const ColliderShape* shape : _shapes) {
+    if (shape->IsPresent() && !shape->IsTrigger()) solids.push_back(shape);
+  }
   _filter = {};
   _centerOfMass = kZero;
   if (solids.empty()) return _noShape;
@@ -92,7 +92,7 @@ btCollisionShape& LooseBody::BuildShape() {
   _body.setCcdMotionThreshold(thickness * 2);
   _body.setCcdSweptSphereRadius(thickness / 2);
 
-  if (std::ranges::distance(solids) == 1 && first.PoseInBody().rotation == kNoRotation) {
+  if (solids.size() == 1 && first.PoseInBody().rotation == kNoRotation) {
     return first.GetConvex().Shape();
   }
   _compound = std::make_unique<btCompoundShape>(false);

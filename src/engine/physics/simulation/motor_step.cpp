@@ -12,7 +12,7 @@ constexpr float kLeastRoom = kSkin / 4;
 constexpr float kSweepPrecision = 5e-4f;
 constexpr float kLandingDistance = 0.05f;
 constexpr float kStepDownDistance = 0.3f;
-constexpr int kMostAdvances = 16;
+constexpr int kMostSweepAdvances = 16;
 constexpr int kMostSlides = 5;
 
 Vector3 Flattened(const Vector3& v) { return {v.x, 0, v.z}; }
@@ -107,7 +107,7 @@ std::optional<MotorStep::Obstruction> MotorStep::SweepAgainst(const ColliderShap
         Separate(_capsule, pose, shape.GetConvex(), shape.GetPose(), OverlapDepth::Measure);
     const float closing = -glm::dot(way, apart.normal);
     if (closing <= 0 || apart.distance - closing * (1 - share) > kLeastRoom) return std::nullopt;
-    if (apart.distance <= gap + kSweepPrecision || advance == kMostAdvances) {
+    if (apart.distance <= gap + kSweepPrecision || advance == kMostSweepAdvances) {
       return Obstruction{{shape.GetCollider(), apart.point, apart.normal}, share};
     }
     share += (apart.distance - gap) / closing;

@@ -14,7 +14,7 @@
 namespace Piecemeal {
 namespace {
 
-constexpr int kMostObjects = 50'000;
+constexpr int kMostExpanded = 50'000;
 constexpr int kDeepestNesting = 64;
 /// "$scenes/NAME" stands for that scene's build index.
 constexpr std::string_view kScenePrefix = "scenes/";
@@ -173,7 +173,7 @@ class Expander {
   Blueprint Expand(const Json& placement, const Scope& outer) {
     const Scope scope = Named(outer, placement);
     ExpectRecord(placement, scope, "template");
-    if (++_expanded > kMostObjects) scope.Fail("repeat", "there are too many objects");
+    if (++_expanded > kMostExpanded) scope.Fail("repeat", "there are too many objects");
     if (++_depth > kDeepestNesting) scope.Fail("children", "nested too deeply");
     Blueprint object = placement.contains("template") ? ExpandTemplate(placement, scope) : Blueprint{};
     if (placement.contains("with") && !placement.contains("template")) scope.Fail("with", "needs a template");

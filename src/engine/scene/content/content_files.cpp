@@ -3,13 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/errors.h"
 #include "engine/scene/application.h"
+#include "engine/storage/files.h"
 
 namespace Piecemeal::ContentFiles {
 
@@ -36,11 +35,11 @@ std::filesystem::path Locate(std::string_view path) {
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw ContentError(fmt::format("{}: cannot be read", file.string()));
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  try {
+    return Files::ReadAll(file);
+  } catch (const FileError& error) {
+    throw ContentError(error.what());
+  }
 }
 
 const Json& Document(const std::string& path) {

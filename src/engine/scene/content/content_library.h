@@ -36,7 +36,6 @@ class ContentLibrary {
   void Clear();
 
   bool HoldsTemplates(const Scene& scene) const { return &scene == &_templates; }
-  size_t AssetCount() const { return _assets.size(); }
 
  private:
   /// Runs one load; when the outermost fails, all that was loaded under it is forgotten.

@@ -20,12 +20,6 @@ std::string ReadTag(const ContentValue& value) {
   return value.AsText();
 }
 
-int ReadLayer(const ContentValue& value) {
-  const std::optional<int> layer = Layers::Find(value.AsText());
-  if (!layer) value.Fail("the configuration lists no such layer");
-  return *layer;
-}
-
 void ApplySetting(SceneObject& object, const Blueprint::Setting& setting) {
   const ReferenceSource source(setting.file, &object);
   const ContentValue value(setting.value, source, setting.name);
@@ -40,7 +34,7 @@ void ApplySetting(SceneObject& object, const Blueprint::Setting& setting) {
   } else if (setting.name == "tag") {
     object.SetTag(ReadTag(value));
   } else if (setting.name == "layer") {
-    object.SetLayer(ReadLayer(value));
+    object.SetLayer(Layers::Named(value.AsText(), value));
   } else {
     value.Fail("an object has no such field");
   }

@@ -13,10 +13,12 @@ void Typewriter::Validate() {
   if (!text) text = object().GetComponentInChildren<Text>(Inactive::Include);
 }
 
-void Typewriter::Write(std::string_view content, float charactersPerSecond, std::function<void()> onEnd) {
+void Typewriter::Write(std::string_view content, float charactersPerSecond, Owner owner,
+                       std::function<void()> onEnd) {
   text->SetText(content);
   text->SetRevealed(0);
-  _onEnd = std::move(onEnd);
+  _onEnd.Clear();
+  _onEnd.Add(owner, std::move(onEnd));
   _speed = charactersPerSecond;
   _typed = 0;
   _typing = true;
@@ -25,7 +27,7 @@ void Typewriter::Write(std::string_view content, float charactersPerSecond, std:
 void Typewriter::Skip() {
   if (!std::exchange(_typing, false)) return;
   text->SetRevealed(std::nullopt);
-  if (const auto onEnd = std::exchange(_onEnd, {})) onEnd();
+  _onEnd.Fire();
 }
 
 void Typewriter::Update() {

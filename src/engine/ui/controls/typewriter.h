@@ -16,9 +16,9 @@ class Typewriter : public Component {
 
   Ref<Text> text;  ///< By default the first on or below its object.
 
-  /// Starts afresh; the end callback of a text that was still being typed is dropped. With no characters
-  /// or no speed it ends in the next frame.
-  void Write(std::string_view content, float charactersPerSecond, std::function<void()> onEnd = {});
+  /// Starts afresh; the end callback of a text that was still being typed is dropped, and so is one whose
+  /// `owner` has ended. With no characters or no speed it ends in the next frame.
+  void Write(std::string_view content, float charactersPerSecond, Owner owner, std::function<void()> onEnd);
   /// Shows the whole text and runs the end callback, if it is typing.
   void Skip();
   bool IsTyping() const { return _typing; }
@@ -27,7 +27,7 @@ class Typewriter : public Component {
   void Validate() override;
   void Update() override;
 
-  std::function<void()> _onEnd;
+  Event<> _onEnd;
   float _speed = 0;
   float _typed = 0;
   bool _typing = false;

@@ -67,7 +67,7 @@ class UiAtlases {
   struct Key {
     Key(const Object& asset, uint32_t variantOfAsset)
         : slot(asset.GetHandle().slot), generation(asset.GetHandle().generation), variant(variantOfAsset) {}
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm.
 
     uint32_t slot, generation, variant;
   };

@@ -1,12 +1,11 @@
 #include "engine/ui/system/ui_system.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/log.h"
 #include "engine/graphics/environment.h"
-#include "engine/graphics/running.h"
 #include "engine/input/input_queue.h"
+#include "engine/scene/running.h"
 #include "engine/ui/drawing/ui_renderer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/system/projection.h"
@@ -53,14 +52,9 @@ UiSystem::UiSystem() {
   PerRun<UiRenderer>();
 }
 
-void UiSystem::Add(Canvas& canvas) {
-  if (std::ranges::find(_canvases, Ref<Canvas>(canvas)) == _canvases.end()) _canvases.emplace_back(canvas);
-}
-
 void UiSystem::FindCanvasesInView() {
-  std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->IsRunning(); });
   _inView.clear();
-  for (const Ref<Canvas>& canvas : _canvases) {
+  for (Canvas* canvas : Running<Canvas>::All()) {
     const std::optional<Matrix> toClip = canvas->ToClip();
     if (toClip && Project(*toClip, canvas->Size() * kOverhang))
       _inView.push_back({canvas, *toClip, _inView.size()});
@@ -112,7 +106,9 @@ void UiSystem::SurveyTree(const SceneObject& object, Appearance appearance, bool
 
 Ref<UiElement> UiSystem::HitTest(const Vector2& screenPoint) {
   Ref<UiElement> control;
-  for (const auto& [element, appearance, depthTested] : Survey() | std::views::reverse) {
+  const std::vector<ShownElement>& shown = Survey();
+  for (size_t i = shown.size(); i-- > 0;) {
+    const auto& [element, appearance, depthTested] = shown[i];
     if (!appearance.takesTouches || !(element->Blocks() || (!control && element.As<Control>()))) continue;
     const std::optional<Vector2> point = Unproject(appearance.toClip, screenPoint);
     if (!point || !Contains(appearance.size, *point)) continue;

@@ -16,12 +16,10 @@ struct ShownElement {
   bool depthTested;
 };
 
-/// Knows the running canvases, lays them out and hands touches to their controls. Only the engine uses it.
+/// Lays the running canvases out and hands touches to their controls. Only the engine uses it.
 class UiSystem {
  public:
   UiSystem();
-
-  void Add(Canvas& canvas);
 
   /// Early in the frame, once input has been read.
   void HandleTouches();
@@ -52,7 +50,6 @@ class UiSystem {
   bool Follow(const Hold& hold);
   std::optional<Control::Grip> GripOn(const Control& control, const Vector2& screenPoint);
 
-  std::vector<Ref<Canvas>> _canvases;
   std::vector<CanvasInView> _inView;
   std::vector<ShownElement> _shown;
   std::vector<Hold> _holds;
