@@ -37,7 +37,7 @@ std::string InWords(std::string_view name) {
   return words;
 }
 
-void Fill(const SceneObject& row, const std::vector<std::string>& texts) {
+void SetTexts(const SceneObject& row, const std::vector<std::string>& texts) {
   const std::vector<Ref<Text>> fields = row.GetComponentsInChildren<Text>();
   for (size_t i = 0; i < std::min(fields.size(), texts.size()); ++i) fields[i]->SetText(texts[i]);
 }
@@ -69,7 +69,7 @@ void DebugPanel::Open() {
   Transform& list = *_openSheet->transform().Find(kListName);
   for (const DebugOption& first : _options) {
     if (&*std::ranges::find(_options, first.category, &DebugOption::category) != &first) continue;
-    Fill(*Instantiate(headingRow, {.parent = list}), {first.category});
+    SetTexts(*Instantiate(headingRow, {.parent = list}), {first.category});
     for (const DebugOption& option : _options) {
       if (option.category == first.category) AddRow(option, list);
     }
@@ -80,7 +80,8 @@ void DebugPanel::Close() { Destroy(std::exchange(_openSheet, {})); }
 
 void DebugPanel::Validate() {
   if (!sheet || (sheet->transform().Find(kListName) && CloseButtonOf(*sheet))) return;
-  throw ContentError(fmt::format(R"(the sheet needs an object "{}" and a button "{}")", kListName, kCloseName));
+  throw ContentError(
+      fmt::format(R"(the sheet needs an object "{}" and a button "{}")", kListName, kCloseName));
 }
 
 void DebugPanel::Update() {
@@ -100,12 +101,12 @@ bool DebugPanel::CountTap(const Finger& finger) {
 
 void DebugPanel::AddRow(const DebugOption& option, Transform& list) {
   if (const auto* value = std::get_if<DebugOption::Value>(&option.kind)) {
-    return Fill(*Instantiate(valueRow, {.parent = list}), {InWords(option.name), value->read()});
+    return SetTexts(*Instantiate(valueRow, {.parent = list}), {InWords(option.name), value->read()});
   }
   const Ref<Button> button = Instantiate(buttonRow, {.parent = list});
   button->object().SetName(option.name);
   button->onClick.Add(this, std::get<DebugOption::Action>(option.kind).run);
-  Fill(button->object(), {InWords(option.name)});
+  SetTexts(button->object(), {InWords(option.name)});
 }
 
 }  // namespace Piecemeal

@@ -10,7 +10,7 @@ namespace {
 using Shape = float (*)(float);
 
 float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
-float Quad(float t) { return t * t; }
+float Quadratic(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
 float Circular(float t) { return 1 - std::sqrt(1 - t * t); }
 
@@ -41,9 +41,9 @@ float Eased(Ease ease, float progress) {
     case Ease::InSine: return Sine(progress);
     case Ease::OutSine: return Out(Sine, progress);
     case Ease::InOutSine: return InOut(Sine, progress);
-    case Ease::InQuad: return Quad(progress);
-    case Ease::OutQuad: return Out(Quad, progress);
-    case Ease::InOutQuad: return InOut(Quad, progress);
+    case Ease::InQuad: return Quadratic(progress);
+    case Ease::OutQuad: return Out(Quadratic, progress);
+    case Ease::InOutQuad: return InOut(Quadratic, progress);
     case Ease::InCubic: return Cubic(progress);
     case Ease::OutCubic: return Out(Cubic, progress);
     case Ease::InOutCubic: return InOut(Cubic, progress);

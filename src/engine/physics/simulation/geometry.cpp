@@ -8,7 +8,7 @@
 namespace Piecemeal {
 namespace {
 
-constexpr float kThinnest = 1e-3f;
+constexpr float kLeastHalfSize = 1e-3f;
 constexpr float kLargest = 1e6f;
 // Bullet rounds a box's edges by its margin.
 constexpr float kBoxMargin = 5e-3f;
@@ -56,7 +56,7 @@ RigidPose FromBullet(const btTransform& transform) {
 
 bool Convex::HasSubstance(const RoundedBox& size) {
   const Vector3 half = size.halfSize + size.radius;
-  const int thickAxes = (half.x > kThinnest) + (half.y > kThinnest) + (half.z > kThinnest);
+  const int thickAxes = (half.x > kLeastHalfSize) + (half.y > kLeastHalfSize) + (half.z > kLeastHalfSize);
   return thickAxes >= 2 && half.x + half.y + half.z < kLargest;
 }
 
@@ -66,7 +66,7 @@ void Convex::Resize(const RoundedBox& size) {
     _shape.emplace<btCapsuleShape>(size.radius, size.halfSize.y * 2);
     return;
   }
-  btBoxShape& box = _shape.emplace<btBoxShape>(ToBullet(glm::max(size.halfSize, kThinnest)));
+  btBoxShape& box = _shape.emplace<btBoxShape>(ToBullet(glm::max(size.halfSize, kLeastHalfSize)));
   box.setMargin(std::min(box.getMargin(), kBoxMargin));
 }
 
