@@ -21,6 +21,7 @@ layout(location = 8) in vec4 iHighlight;
 layout(location = 9) in vec4 iShade;
 layout(location = 10) in vec4 iOutline;
 uniform mat4 uViewProjection;
+uniform vec4 uEye;  // w is 1 for half a ball, which turns to face it.
 uniform float uGround;
 uniform vec2 uFog;  // Where it starts, and how much each unit of depth adds.
 #ifdef TEXTURED
@@ -40,29 +41,43 @@ struct Surface {
   float fog;
 };
 
+// Takes the y axis to a direction.
+mat3 turnedTowards(vec3 way) {
+  vec3 side = normalize(cross(way, vec3(0.013, 1.0, 0.007)));
+  return mat3(side, way, cross(side, way));
+}
+
 Surface place() {
   mat3 axes = mat3(iX.xyz, iY.xyz, iZ.xyz);
   vec3 roundness = vec3(iX.w, iY.w, iZ.w);
   vec3 shrink = inversesqrt(vec3(dot(iX.xyz, iX.xyz), dot(iY.xyz, iY.xyz), dot(iZ.xyz, iZ.xyz)) + 1e-10);
   vec3 local = mix(aAnchor.xyz, aOffset, roundness);
+  vec3 normal = aNormal;
   float hull = aAnchor.w;
+  if (uEye.w > 0.0) {
+    vec3 eye = (uEye.xyz - iOrigin.xyz) * axes * shrink * shrink;
+    float nearness = inversesqrt(dot(eye, eye) + 1e-6);
+    normal = turnedTowards(eye * nearness) * aNormal;
+    // From close by, a ball hides its own equator.
+    local = normal * 0.5 * inversesqrt(1.0 - hull * min(0.25 * nearness * nearness, 0.5));
+  }
   // A solid without an outline may share a batch with outlined ones; its hull shrinks to a point.
   if (hull > 0.0 && iOrigin.w == 0.0) local = vec3(0.0);
 
   Surface surface;
   surface.position = axes * local + iOrigin.xyz;
-  surface.normal = normalize(axes * (aNormal * shrink * shrink / roundness) + 1e-9) * dot(aNormal, aNormal) * (1.0 - hull);
+  surface.normal = normalize(axes * (normal * shrink * shrink / roundness) + 1e-9) * dot(normal, normal) * (1.0 - hull);
   surface.lit = iColor.rgb * iHighlight.rgb;
   surface.shaded = mix(iColor.rgb * iShade.rgb, mix(iColor.rgb, iOutline.rgb, iOutline.a), hull);
   surface.lit = mix(surface.lit, surface.shaded, hull);
   float depth = (uViewProjection * vec4(surface.position, 1.0)).w;
   surface.fog = (depth - uFog.x) * uFog.y;
-  vec3 push = axes * (aNormal * shrink) * (hull * iOrigin.w * clamp(depth, 0.0, 30.0));
+  vec3 push = axes * (normal * shrink) * (hull * iOrigin.w * clamp(depth, 0.0, 30.0));
   // The line along the foot of something that stands would be lost under the ground.
   if (surface.position.y > uGround - 0.01) push.y = max(push.y, hull * (uGround + 0.01 - surface.position.y));
   gl_Position = uViewProjection * vec4(surface.position + push, 1.0);
 #ifdef TEXTURED
-  vUv = 0.5 + vec2(1.0, -1.0) * (abs(aNormal.y) > 0.9 ? local.xz : abs(aNormal.x) > 0.9 ? local.zy : local.xy);
+  vUv = 0.5 + vec2(1.0, -1.0) * (abs(normal.y) > 0.9 ? local.xz : abs(normal.x) > 0.9 ? local.zy : local.xy);
 #endif
 #ifdef SHADOWED
   vec3 near = surface.position - uShadowOrigin;
@@ -97,7 +112,7 @@ void finish(vec3 color, float opacity, float fog) {
 #endif
 #endif
 #ifdef SHADOWED
-  vec2 blot = textureLod(uShadowMap, vShadow.xy, 0.0).rg;
+  vec2 blot = texture(uShadowMap, vShadow.xy).rg;
   color *= mix(vec3(1.0), uShadowColor.rgb, blot.g > vShadow.z ? blot.r : 0.0);
 #endif
   oColor = vec4(mix(color, uFogColor.rgb, clamp(fog, 0.0, 1.0)), 1.0) * opacity;

@@ -1,4 +1,4 @@
-// The user interface. SHAPE, PICTURE or GLYPH chooses the brush; with none it is a flat colour.
+// The user interface. SHAPE, or PICTURE and GLYPH alone or together, choose the brush; with none it is a flat colour.
 #ifdef VERTEX
 layout(location = 0) in vec4 aClip;
 layout(location = 1) in vec2 aPoint;
@@ -24,7 +24,8 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-uniform sampler2D atlas;
+uniform sampler2D sprites;
+uniform sampler2D glyphs;
 
 in vec2 point;
 in vec4 color;
@@ -33,6 +34,20 @@ flat in vec4 shape;
 flat in vec4 style;
 
 out vec4 result;
+
+vec4 Picture() {
+  vec4 texel = texture(sprites, point);
+  float grey = dot(texel, vec4(0.25, 0.45, 0.1, 0.1));
+  return vec4(mix(texel.rgb, vec3(grey), style.x), texel.a) * color;
+}
+
+vec4 Glyph() {
+  float field = texture(glyphs, point).r;
+  // The field's own slope is too coarse to measure; the least step keeps huge letters from showing its levels.
+  float texelsPerPixel = (length(dFdx(point)) + length(dFdy(point))) * 0.5 * float(textureSize(glyphs, 0).x);
+  float perPixel = max(texelsPerPixel * style.y, 3.0 / 255.0);
+  return color * clamp((field - style.x) / perPixel + 0.5, 0.0, 1.0);
+}
 
 #if defined(SHAPE)
 const float kGlossInset = 3.5;
@@ -60,20 +75,12 @@ void main() {
   face = mix(face, color.aaaa, gloss * inside.z * upperHalf);
   result = face * inside.y + outlineColor * (inside.x - inside.y);
 }
+#elif defined(PICTURE) && defined(GLYPH)
+void main() { result = mix(Picture(), Glyph(), sign(style.y)); }
 #elif defined(PICTURE)
-void main() {
-  vec4 texel = texture(atlas, point);
-  float grey = dot(texel, vec4(0.25, 0.45, 0.1, 0.1));
-  result = vec4(mix(texel.rgb, vec3(grey), style.x), texel.a) * color;
-}
+void main() { result = Picture(); }
 #elif defined(GLYPH)
-void main() {
-  float field = texture(atlas, point).r;
-  // The field's own slope is too coarse to measure; the least step keeps huge letters from showing its levels.
-  float texelsPerPixel = (length(dFdx(point)) + length(dFdy(point))) * 0.5 * float(textureSize(atlas, 0).x);
-  float perPixel = max(texelsPerPixel * style.y, 3.0 / 255.0);
-  result = color * clamp((field - style.x) / perPixel + 0.5, 0.0, 1.0);
-}
+void main() { result = Glyph(); }
 #else
 void main() { result = color; }
 #endif

@@ -133,6 +133,7 @@ struct Display::State {
   Gl::RenderTarget samples;
   Gl::RenderTarget resolved;
   bool multisample = false;
+  bool capturing = false;
   int drawCalls = 0;
 };
 
@@ -172,6 +173,7 @@ float Display::PixelsPerPoint() const {
 }
 
 Picture Display::Capture() {
+  _state->capturing = true;
   _state->PaintMultisampled();
   Picture picture{_state->resolved.Size(), _state->resolved.ReadPixels()};
   const ptrdiff_t row = ptrdiff_t{picture.size.x} * kBytesPerPixel;
@@ -181,6 +183,8 @@ Picture Display::Capture() {
   }
   return picture;
 }
+
+bool Display::IsCapturing() const { return _state->capturing; }
 
 void Display::SaveScreenshot(const std::filesystem::path& file) {
   Picture picture = Capture();
@@ -198,6 +202,7 @@ int Display::DrawCalls() const { return _state->drawCalls; }
 void Display::Finish() { glFinish(); }
 
 void Display::DrawFrame() {
+  _state->capturing = false;
   const Gl::RenderTarget window = Gl::RenderTarget::Window(Screen::Current().size);
   if (_state->multisample) {
     _state->PaintMultisampled();

@@ -47,6 +47,8 @@ class Display {
 
   /// Draws the scene as it stands, multisampled.
   Picture Capture();
+  /// Only while drawing. A frame may show a stand-in for what is slow to make; a capture must not.
+  bool IsCapturing() const;
   /// Writes a capture as a PNG; raises an `Error` when it cannot.
   void SaveScreenshot(const std::filesystem::path& file);
 

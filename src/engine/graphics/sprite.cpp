@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <memory>
+#include <optional>
 
 #include "engine/core/errors.h"
+#include "engine/core/text.h"
 
 namespace Piecemeal {
 namespace {
@@ -30,6 +33,20 @@ Surface Decode(const std::filesystem::path& file, Vector2Int size) {
           SDL_FreeSurface};
 }
 
+/// The size in whole pixels that an SVG's opening tag gives, which is far quicker to read than to draw.
+std::optional<Vector2Int> StatedSize(const std::filesystem::path& file) {
+  std::string tag;
+  std::getline(std::ifstream(file), tag, '>');
+  const auto side = [&](std::string_view opening) {
+    const size_t found = tag.find(opening);
+    if (found == std::string::npos) return 0;
+    const size_t start = found + opening.size();
+    return ParseInt(std::string_view(tag).substr(start, tag.find('"', start) - start)).value_or(0);
+  };
+  const Vector2Int size(side(" width=\""), side(" height=\""));
+  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
 void Premultiply(std::span<uint8_t> pixels) {
   for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
     for (uint8_t& channel : pixels.subspan(alpha - 3, 3))
@@ -37,18 +54,24 @@ void Premultiply(std::span<uint8_t> pixels) {
   }
 }
 
-}  // namespace
-
-Vector2 Sprite::Size() const { return _size; }
-
-Picture Sprite::Rasterise(float longerSide) const {
-  const float longer = std::max(Size().x, Size().y);
-  const Surface surface = Decode(_file, glm::max(Size() * (longerSide / longer), 1.f));
+Picture Draw(const std::filesystem::path& file, Vector2 ownSize, float longerSide) {
+  const Surface surface =
+      Decode(file, glm::max(ownSize * (longerSide / std::max(ownSize.x, ownSize.y)), 1.f));
   if (!surface) return {{1, 1}, {255, 255, 255, 255}};
   const auto* start = static_cast<const uint8_t*>(surface->pixels);
   Picture picture{{surface->w, surface->h}, {start, start + ptrdiff_t{surface->pitch} * surface->h}};
   Premultiply(picture.pixels);
   return picture;
+}
+
+}  // namespace
+
+Vector2 Sprite::Size() const { return _size; }
+
+Picture Sprite::Rasterise(float longerSide) const { return Draw(_file, _size, longerSide); }
+
+std::future<Picture> Sprite::RasteriseInBackground(float longerSide) const {
+  return std::async(std::launch::async, Draw, _file, _size, longerSide);
 }
 
 const Gl::Texture& Sprite::GetTexture() const {
@@ -60,10 +83,12 @@ const Gl::Texture& Sprite::GetTexture() const {
 }
 
 void Sprite::LoadFile(const std::filesystem::path& file) {
-  const Surface surface = Decode(file, {0, 0});
+  const std::optional<Vector2Int> stated = IsSvg(file) ? StatedSize(file) : std::nullopt;
+  // Drawing one pixel of it shows that it can be read.
+  const Surface surface = Decode(file, stated ? Vector2Int(1) : Vector2Int(0));
   if (!surface || surface->w == 0 || surface->h == 0) throw Error("is not a picture that can be read");
   _file = file;
-  _size = {surface->w, surface->h};
+  _size = stated.value_or(Vector2Int(surface->w, surface->h));
 }
 
 }  // namespace Piecemeal

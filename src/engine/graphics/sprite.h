@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 
 #include "engine/core/object.h"
 #include "engine/graphics/display.h"
@@ -18,6 +19,7 @@ class Sprite : public Asset {
   Vector2 Size() const;
   /// Premultiplied pixels: an SVG drawn with that length for its longer side, a PNG at its own size.
   Picture Rasterise(float longerSide) const;
+  std::future<Picture> RasteriseInBackground(float longerSide) const;
   /// Premultiplied and mipmapped, with its top at v = 0. Only while drawing.
   const Gl::Texture& GetTexture() const;
 

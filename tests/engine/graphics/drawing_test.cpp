@@ -63,6 +63,20 @@ TEST_F(DrawingTest, PartsShowWhereTheCameraSaysAndOnlyThoseWithoutAColourFollowT
   EXPECT_THAT(Seen({0, 0, -3}), IsNear(kBackdrop));
 }
 
+TEST_F(DrawingTest, ABallIsWholeAndOutlinedHoweverItIsTurned) {
+  for (const char* rotation : {"[0, 0, 0]", "[-45, 0, 0]", "[135, 0, 0]", "[20, 110, 70]"}) {
+    Show(fmt::format(
+        R"({{"rotation": {}, "MeshRenderer": {{"mesh": "sphere", "size": 4, "outline": 20, "shadows": "Off",
+      "material": {{"shader": "unlit", "properties": {{"_Color": "#ff0000", "_OutlineColor": "#00ff00"}}}}}}}})",
+        rotation));
+    const Vector3 up = Camera::Main()->transform().Rotation() * kUp;
+    for (const Vector3& way : {kRight, -kRight, up}) {
+      EXPECT_THAT(Seen(way * 1.8f), IsNear({1, 0, 0})) << rotation;
+      EXPECT_THAT(Seen(way * 2.25f), IsNear({0, 1, 0})) << rotation;
+    }
+  }
+}
+
 TEST_F(DrawingTest, AShadowFallsAwayFromTheSunOnGroundThatLiesBelowItsCaster) {
   Show(R"({"MeshRenderer": {"material": "unlit", "mesh": "box", "size": [20, 1, 20], "center": [0, -0.5, 0]}},
     {"name": "Ball", "position": [0, 2, 0], "MeshRenderer": {"mesh": "sphere", "size": 1.5}})");

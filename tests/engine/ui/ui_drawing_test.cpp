@@ -44,5 +44,13 @@ TEST(UiBatchesTest, GraphicsShareADrawCallUnlessThatWouldChangeWhatCoversWhat) {
   EXPECT_EQ(batches.All().size(), 4u);
 }
 
+TEST(UiBatchesTest, APileOfSmallPicturesAndTextsTakesFewDrawCalls) {
+  UiBatches batches;
+  for (int label = 0; label < 30; ++label) {
+    for (const Brush brush : {Brush::Picture, Brush::Glyph}) batches.Open(brush, {{0, 0}, {30, 30}});
+  }
+  EXPECT_LT(batches.All().size(), 8u);
+}
+
 }  // namespace
 }  // namespace Piecemeal

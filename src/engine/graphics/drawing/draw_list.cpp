@@ -17,8 +17,9 @@ constexpr float kShadowReach = 2.5f;
 constexpr PropertyId kFogShare = "_Fog";
 constexpr float kNearestDepth = 0.5f;
 constexpr float kFewestPixels = 1.5f;
-/// Ground comes after all that stands on it, the highest first, so that few pixels are drawn twice.
-constexpr float kGroundOrder = 10000;
+/// Ground comes first, the highest on top of the list. It has the most pixels and few triangles, so a
+/// software renderer's threads fill it while the other solids are still being handed over.
+constexpr float kGroundOrder = -10000;
 constexpr float kLevelTolerance = 0.005f;
 /// Shaders' clocks start again after this many seconds, to stay precise.
 constexpr double kShaderClockPeriod = 1000;
@@ -31,6 +32,8 @@ SolidInstance::Bytes ToBytes(const Color& color) {
 }
 
 bool IsFlat(const Mesh& mesh) { return mesh.shape == MeshShape::Quad || mesh.shape == MeshShape::Disc; }
+
+bool IsGround(Layer layer) { return layer == Layer::Ground || layer == Layer::Sunken; }
 
 float TopOf(const Solid& solid) { return solid.bounds.position.y + solid.reach.y; }
 
@@ -128,8 +131,10 @@ void DrawList::Draw(bool translucent) {
   constexpr auto kBytes = Gl::Numbers::Bytes;
   Gl::SetState(translucent ? Gl::Blend::Over : Gl::Blend::Off,
                translucent ? Gl::Depth::Test : Gl::Depth::TestAndWrite, Gl::Faces::Front);
+  bool afterGround = false;
   for (const SolidBatches::Batch* batch : _batches.InOrder()) {
     const SolidBatches::Key& key = batch->key;
+    if (!translucent && std::exchange(afterGround, IsGround(key.layer)) && !afterGround) Gl::HandOver();
     if ((key.layer == Layer::Translucent) != translucent || !UseMaterial(key)) continue;
     Mesh::Buffers& buffers = key.mesh->GetBuffers(key.fineness);
     buffers.geometry.SetInstances<SolidInstance>(batch->instances,
@@ -148,7 +153,7 @@ void DrawList::Draw(bool translucent) {
 bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
   constexpr std::array<std::string_view, 4> kVariants{"", "#define TEXTURED\n", "#define SHADOWED\n",
                                                       "#define TEXTURED\n#define SHADOWED\n"};
-  const bool shadowed = (key.layer == Layer::Ground || key.layer == Layer::Sunken) && !_shadows.IsEmpty();
+  const bool shadowed = IsGround(key.layer) && !_shadows.IsEmpty();
   Gl::Program* program =
       key.material->shader ? key.material->shader->Use(kVariants[(key.texture ? 1 : 0) + (shadowed ? 2 : 0)])
                            : nullptr;
@@ -158,6 +163,7 @@ bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
   const Vector3 sun = Normalized(atmosphere.sun);
   const float fogShare = key.material->properties.GetFloat(kFogShare, 1);
   program->Set("uViewProjection", _view->viewProjection);
+  program->Set("uEye", Vector4(_view->position, key.mesh->FacesTheEye()));
   program->Set("uGround", atmosphere.groundHeight);
   program->Set("uSun", sun);
   program->Set("uGleam", Normalized(sun - _view->forward));

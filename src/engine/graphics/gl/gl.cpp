@@ -26,9 +26,7 @@ void CountDraw(size_t vertices) {
   Shared& shared = PerRun<Shared>();
   ++shared.drawCalls;
   shared.unflushedVertices += vertices;
-  if (!shared.flushesEarly || shared.unflushedVertices < kVerticesPerFlush) return;
-  shared.unflushedVertices = 0;
-  glFlush();
+  if (shared.unflushedVertices >= kVerticesPerFlush) HandOver();
 }
 
 struct PixelLayout {
@@ -239,6 +237,12 @@ void Clip(Vector2Int corner, Vector2Int size) {
 void Unclip() { glDisable(GL_SCISSOR_TEST); }
 
 void FlushEarly(bool early) { PerRun<Shared>().flushesEarly = early; }
+
+void HandOver() {
+  Shared& shared = PerRun<Shared>();
+  shared.unflushedVertices = 0;
+  if (shared.flushesEarly) glFlush();
+}
 
 int TakeDrawCalls() { return std::exchange(PerRun<Shared>().drawCalls, 0); }
 

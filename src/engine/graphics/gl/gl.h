@@ -137,6 +137,8 @@ void Unclip();
 /// Hands work over in the middle of a frame, so that a software renderer's threads fill pixels while it is
 /// still being given triangles. It would slow a phone's tiled renderer down.
 void FlushEarly(bool early);
+/// Marks a good moment for that, after draws that cover many pixels.
+void HandOver();
 
 /// The draw calls since it was last asked.
 int TakeDrawCalls();

@@ -27,6 +27,9 @@ class Mesh : public Asset {
   /// Makes a lathe faceted, with this many sides; at 0 it is smooth.
   int sides = 0;
 
+  /// A smooth ball looks the same from every side, so only half of it is built, and turned as it is drawn.
+  bool FacesTheEye() const { return shape == MeshShape::Sphere && sides == 0; }
+
   /// Its triangles, ready to draw.
   struct Buffers {
     Gl::Geometry geometry;

@@ -43,6 +43,22 @@ class Builder {
     return std::move(_result);
   }
 
+  /// For the upper half of a ball. All that shows of its hull is the band just under the equator.
+  Tessellation FinishDome() {
+    _result.surfaceIndices = _result.indices.size();
+    for (size_t first = 0; first < _result.surfaceIndices; first += 3) {
+      const auto corner = [&](size_t i) { return _result.vertices[_result.indices[first + i]]; };
+      const std::array corners{corner(0), corner(1), corner(2)};
+      if (std::ranges::none_of(corners, [](const MeshVertex& vertex) { return vertex.offset.y == 0; }))
+        continue;
+      const Vector3 mirror(1, -1, 1);
+      for (const MeshVertex& vertex : corners) {
+        _result.indices.push_back(IndexOf({kZero, 1, vertex.offset * mirror, vertex.normal * mirror}));
+      }
+    }
+    return std::move(_result);
+  }
+
  private:
   static Vector3 Place(const MeshVertex& vertex) { return glm::mix(vertex.anchor, vertex.offset, 0.25f); }
   static bool Coincide(const MeshVertex& a, const MeshVertex& b) {
@@ -144,7 +160,8 @@ std::vector<MeshVertex> ProfileOf(const Mesh& mesh, Fineness fineness) {
   std::vector<MeshVertex> profile;
   switch (mesh.shape) {
     case MeshShape::Sphere:
-      AddArc(profile, kZero, -kQuarter, kQuarter, ByFineness(fineness, 4, 6, 10));
+      AddArc(profile, kZero, mesh.FacesTheEye() ? 0 : -kQuarter, kQuarter,
+             ByFineness(fineness, 2, 3, 4) * (mesh.FacesTheEye() ? 1 : 2));
       return profile;
     case MeshShape::Capsule:
       AddArc(profile, -kUp * kHalf, -kQuarter, 0, ByFineness(fineness, 2, 3, 5));
@@ -244,7 +261,7 @@ Tessellation Tessellate(const Mesh& mesh, Fineness fineness) {
     Revolve(builder, ProfileOf(mesh, fineness), faceted ? mesh.sides : ByFineness(fineness, 8, 14, 24),
             faceted);
   }
-  return builder.Finish();
+  return mesh.FacesTheEye() ? builder.FinishDome() : builder.Finish();
 }
 
 }  // namespace Piecemeal

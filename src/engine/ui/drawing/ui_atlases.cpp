@@ -17,6 +17,8 @@ constexpr float kLongestSprite = 1024;
 /// Large sprites are slow to draw, so they are stretched a little before they are drawn at twice the size.
 constexpr float kLargeSprite = 400;
 constexpr float kMostStretch = 1.3f;
+/// A longer sprite would hold its frame up. It is made in the background, and a smaller one stands in.
+constexpr uint32_t kLongestQuickSprite = 128;
 
 }  // namespace
 
@@ -54,13 +56,24 @@ void Atlas::Clear() {
 std::optional<AtlasArea> UiAtlases::SpriteArea(const Sprite& sprite, float pixels) {
   const int wanted =
       ToInt(Clamp(pixels > kLargeSprite ? pixels / kMostStretch : pixels, kShortestSprite, kLongestSprite));
-  const uint32_t length = std::bit_ceil(static_cast<uint32_t>(wanted));
-  const auto [entry, isNew] = _spriteAreas.try_emplace({sprite, length});
-  if (isNew) {
-    const Picture picture = sprite.Rasterise(static_cast<float>(length));
-    entry->second = sprites.Add(picture.size, picture.pixels.data());
+  return SpriteAreaOfLength(sprite, std::bit_ceil(static_cast<uint32_t>(wanted)));
+}
+
+std::optional<AtlasArea> UiAtlases::SpriteAreaOfLength(const Sprite& sprite, uint32_t length) {
+  const Key key(sprite, length);
+  if (const auto known = _spriteAreas.find(key); known != _spriteAreas.end()) return known->second;
+  const auto keep = [&](const Picture& picture) {
+    return _spriteAreas[key] = sprites.Add(picture.size, picture.pixels.data());
+  };
+  if (length <= kLongestQuickSprite || Display::Current()->IsCapturing()) {
+    return keep(sprite.Rasterise(static_cast<float>(length)));
   }
-  return entry->second;
+
+  std::future<Picture>& picture = _awaited[key];
+  if (!picture.valid()) picture = sprite.RasteriseInBackground(static_cast<float>(length));
+  if (picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return keep(picture.get());
+  while (length > kLongestQuickSprite && !_spriteAreas.contains({sprite, length})) length /= 2;
+  return SpriteAreaOfLength(sprite, length);
 }
 
 const AtlasGlyph* UiAtlases::Glyph(const Font& font, char32_t character) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <compare>
+#include <future>
 #include <map>
 #include <optional>
 
 #include "engine/core/object.h"
+#include "engine/graphics/display.h"
 #include "engine/graphics/gl/gl.h"
 
 namespace Piecemeal {
@@ -36,7 +38,7 @@ class Atlas {
   std::optional<AtlasArea> Add(Vector2Int size, const uint8_t* pixels);
   bool HasOverflowed() const { return _overflowed; }
   void Clear();
-  void Bind() const { _texture.Bind(); }
+  void Bind(int unit) const { _texture.Bind(unit); }
 
  private:
   struct Shelf {
@@ -72,7 +74,10 @@ class UiAtlases {
     uint32_t slot, generation, variant;
   };
 
+  std::optional<AtlasArea> SpriteAreaOfLength(const Sprite& sprite, uint32_t length);
+
   std::map<Key, std::optional<AtlasArea>> _spriteAreas;
+  std::map<Key, std::future<Picture>> _awaited;
   std::map<Key, std::optional<AtlasGlyph>> _glyphs;
 };
 

@@ -9,7 +9,8 @@
 namespace Piecemeal {
 
 /// Which shader draws a quad. Each does as little as it can, for the sake of software renderers.
-enum class Brush { Flat, Shape, Picture, Glyph };
+/// A batch becomes `PictureOrGlyph` when small ones of both kinds lie on each other.
+enum class Brush { Flat, Shape, Picture, Glyph, PictureOrGlyph };
 
 struct UiVertex {
   Vector4 clip{0};
@@ -17,7 +18,8 @@ struct UiVertex {
   Color color;
   Color outlineColor = {};
   Vector4 shape{0};  ///< Half the width, half the height, the corner radius, the outline.
-  /// Shape: lip, gloss, ring. Picture: greyness. Glyph: the field's value at the edge, and its slope.
+  /// Shape: lip, gloss, ring. Picture: greyness. Glyph: the field's value at the edge, and its slope,
+  /// which is 0 for a picture.
   Vector4 style{0};
 };
 
@@ -29,6 +31,7 @@ class UiBatches {
     Brush brush = Brush::Flat;
     std::vector<UiVertex> vertices;  ///< Four to a quad.
     std::vector<ScreenRectangle> covered;
+    float area = 0;  ///< Of what it covers, in square pixels.
   };
 
   /// Keeps the memory for the next frame.

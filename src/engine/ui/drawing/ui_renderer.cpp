@@ -11,9 +11,11 @@ namespace Piecemeal {
 namespace {
 
 constexpr size_t kMostVerticesADraw = 8192;
+constexpr int kGlyphUnit = 1;
 constexpr uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 /// In the order of `Brush`.
-constexpr std::string_view kDefines[] = {"", "#define SHAPE\n", "#define PICTURE\n", "#define GLYPH\n"};
+constexpr std::string_view kDefines[] = {"", "#define SHAPE\n", "#define PICTURE\n", "#define GLYPH\n",
+                                         "#define PICTURE\n#define GLYPH\n"};
 
 std::vector<uint16_t> IndicesOfQuads() {
   std::vector<uint16_t> indices;
@@ -46,9 +48,11 @@ void UiRenderer::Gather(bool depthTested) {
 
 void UiRenderer::Submit(const UiBatches::Batch& batch) {
   if (!_shader) _shader = Assets::Load<Shader>("ui");
-  if (!_shader->Use(kDefines[static_cast<size_t>(batch.brush)])) return;
-  if (batch.brush == Brush::Picture) _atlases.sprites.Bind();
-  if (batch.brush == Brush::Glyph) _atlases.glyphs.Bind();
+  Gl::Program* program = _shader->Use(kDefines[static_cast<size_t>(batch.brush)]);
+  if (!program) return;
+  program->Set("glyphs", kGlyphUnit);
+  _atlases.glyphs.Bind(kGlyphUnit);
+  _atlases.sprites.Bind(0);
   if (_geometry.IsEmpty()) _geometry.SetIndices(IndicesOfQuads());
 
   constexpr Gl::Numbers kFloats = Gl::Numbers::Floats;
