@@ -56,15 +56,17 @@ void Driver::RunFrame() {
   const double simulation = wall.Seconds() - _engine.DrawSeconds();
   Display* display = Display::Current();
   if (display) display->Finish();
-  stats.Add({.simulation = simulation,
-             .whole = wall.Seconds(),
-             .mainThread = mainThread.Seconds(),
-             .allThreads = allThreads.Seconds(),
-             .drawCalls = display ? display->DrawCalls() : 0,
-             .allocations = AllocationCount() - allocations,
-             .changedScene = scene.Get() != &Scenes::Active()});
+  if (stats) {
+    stats->Add({.simulation = simulation,
+                .whole = wall.Seconds(),
+                .mainThread = mainThread.Seconds(),
+                .allThreads = allThreads.Seconds(),
+                .drawCalls = display ? display->DrawCalls() : 0,
+                .allocations = AllocationCount() - allocations,
+                .changedScene = scene.Get() != &Scenes::Active()});
+  }
 
-  if (afterFirstFrame) std::exchange(afterFirstFrame, {})();
+  if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/maths.h"
@@ -36,8 +37,9 @@ class Driver {
   void SetOnline(bool online) { _device.SetOnline(online); }
 
   /// May raise, to end a run that has not started well.
-  std::function<void()> afterFirstFrame;
-  FrameStats stats;
+  std::function<void()> afterFrame;
+  /// Kept only when it is set, as it grows with every frame.
+  std::optional<FrameStats> stats;
 
  private:
   Engine& _engine;

@@ -9,7 +9,9 @@
 #include "engine/graphics/display.h"
 #include "engine/scene/world.h"
 #include "engine/storage/temporary_folder.h"
+#include "playtest/save_trace.h"
 #include "playtest/script_runner.h"
+#include "playtest/tour.h"
 
 namespace Piecemeal::Playtest {
 namespace {
@@ -25,6 +27,10 @@ struct Options {
         ->check(CLI::Range(1, kHighestFrameRate));
     commandLine.add_flag("--draw", draw, "Draw every frame");
     commandLine.add_flag("--stats", stats, "End with the frame times, as JSON");
+    commandLine.add_flag("--trace", trace, "Print the time and every change to what is saved");
+    commandLine.add_option("--tour", tour, "Play the script in each of these scenes in turn")
+        ->delimiter(',')
+        ->option_text("A,B,...");
     return launch.Parse(commandLine, argc, argv);
   }
 
@@ -34,6 +40,8 @@ struct Options {
   int framesPerSecond = 60;
   bool draw = false;
   bool stats = false;
+  bool trace = false;
+  std::vector<std::string> tour;
 };
 
 struct Outcome {
@@ -56,13 +64,18 @@ Outcome PlayScript(const Options& options, std::istream& script, LogWatch& log) 
   Engine engine(engineOptions);
   options.launch.RequestFirstScene();
   Driver driver(engine, *device, options.framesPerSecond);
-  driver.afterFirstFrame = [] {
-    if (!Launch::FirstSceneOpened()) throw FirstSceneRefused();
+  if (options.stats) driver.stats.emplace();
+  SaveTrace trace;
+  driver.afterFrame = [&] {
+    if (Time::FrameCount() == 1 && !Launch::FirstSceneOpened()) throw FirstSceneRefused();
+    if (options.trace) trace.Print();
   };
+  ScriptRunner runner(driver, log, options.seed);
   const std::optional<std::string> failure =
-      ScriptRunner(driver, log, options.seed).Run(script, options.script);
+      options.tour.empty() ? runner.Run(script, options.script)
+                           : PlayTour(driver, runner, options.tour, script, options.script);
   if (!failure && Time::FrameCount() == 0) driver.RunFrame();
-  return {failure, driver.stats.Summary(PerRun<World>().LiveObjectCount())};
+  return {failure, driver.stats ? driver.stats->Summary(PerRun<World>().LiveObjectCount()) : ""};
 }
 
 int Run(int argc, char** argv) {

@@ -28,6 +28,8 @@ ScriptLine::ScriptLine(std::string_view text) {
       return;
     }
   }
+  _mayFail = _words.size() > 1 && _words.front() == "try";
+  if (_mayFail) _words.erase(_words.begin());
 }
 
 int ScriptLine::Integer(size_t index) const {

@@ -21,6 +21,8 @@ class ScriptLine {
   explicit ScriptLine(std::string_view text);
 
   bool IsBlank() const { return _words.empty(); }
+  /// Whether it began with "try", which is not counted among its words.
+  bool MayFail() const { return _mayFail; }
   const std::string& Command() const { return _words.front(); }
   size_t ArgumentCount() const { return _words.size() - 1; }
 
@@ -38,6 +40,7 @@ class ScriptLine {
   float Number(size_t index, float lowest, float highest) const;
 
   std::vector<std::string> _words;
+  bool _mayFail = false;
 };
 
 }  // namespace Piecemeal::Playtest

@@ -72,7 +72,12 @@ void ScriptRunner::Play(const ScriptLine& line) {
   if (line.ArgumentCount() != command.arguments.size()) {
     throw ScriptError(fmt::format("expected {} {}", name, fmt::join(command.arguments, " ")));
   }
-  (this->*command.play)(line);
+  try {
+    (this->*command.play)(line);
+  } catch (const ScriptError& error) {
+    if (!line.MayFail()) throw;
+    Log::Info("Passed over {}: {}", _log.place, error.what());
+  }
 }
 
 void ScriptRunner::Include(const ScriptLine& line) {

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 
 namespace Piecemeal {
 namespace {
@@ -93,7 +94,9 @@ void DebugPanel::Update() {
 bool DebugPanel::CountTap(const Finger& finger) {
   const double now = Time::Now(Clock::Real);
   if (now - std::exchange(_lastTapTime, now) > kLongestTapGap) _taps = 0;
-  _taps = IsInCorner(finger.position) ? _taps + 1 : 0;
+  // A switch may stand in the corner, and flicking it to and fro is not asking for the panel.
+  const bool counts = IsInCorner(finger.position) && (IsOpen() || !Ui::IsOver(finger.position));
+  _taps = counts ? _taps + 1 : 0;
   if (_taps < kTapsToOpen) return false;
   _taps = 0;
   return true;

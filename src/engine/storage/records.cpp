@@ -12,10 +12,14 @@ bool HasKey(std::string_view key) { return Store::Current().Find(StoreTable::Rec
 
 void Delete(std::string_view key) { Store::Current().Erase(StoreTable::Records, key); }
 
-void Detail::Save(std::string_view key, const std::function<void(const ContentWriter&)>& write) {
+void SaveEncoded(std::string_view key, std::string text) {
+  Store::Current().Set(StoreTable::Records, key, std::move(text));
+}
+
+std::string Detail::Encode(const std::function<void(const ContentWriter&)>& write) {
   Json json;
   write(ContentWriter(json));
-  Store::Current().Set(StoreTable::Records, key, ToJsonLine(json));
+  return ToJsonLine(json);
 }
 
 void Detail::Load(std::string_view key, const std::function<void(const ContentValue&)>& read) {

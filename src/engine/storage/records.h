@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/fields/type.h"
@@ -11,7 +12,7 @@
 namespace Piecemeal::Records {
 namespace Detail {
 
-void Save(std::string_view key, const std::function<void(const ContentWriter&)>& write);
+std::string Encode(const std::function<void(const ContentWriter&)>& write);
 void Load(std::string_view key, const std::function<void(const ContentValue&)>& read);
 
 }  // namespace Detail
@@ -20,9 +21,17 @@ bool HasKey(std::string_view key);
 /// Does nothing for a key that is not there.
 void Delete(std::string_view key);
 
+/// The text that a record is kept as.
+template <class T>
+std::string Encode(const T& record) {
+  return Detail::Encode([&](const ContentWriter& writer) { WriteValue(writer, record); });
+}
+
+void SaveEncoded(std::string_view key, std::string text);
+
 template <class T>
 void Save(std::string_view key, const T& record) {
-  Detail::Save(key, [&](const ContentWriter& writer) { WriteValue(writer, record); });
+  SaveEncoded(key, Encode(record));
 }
 
 /// Raises a `KeyNotFoundError` when there is none, and a `ContentError` when it is not a `T`.

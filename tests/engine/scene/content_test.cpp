@@ -125,6 +125,7 @@ TEST_F(ContentTest, BadContentGetsOneErrorThatNamesThePlaceAndLeavesTheOpenScene
       {R"("Mill": {"recipe": "../config"})", "Mill.recipe", "no such content file"},
       {R"("Mill": {"onTurn": {"call": "Mill.Burn"}})", "Mill.onTurn.call", "no operation"},
       {R"("position": [1, 2])", "position", "3 numbers"},
+      {R"("position": [0, 3e38, 0])", "position[1]", "to 1000000"},
       {R"("tag": "Odd")", "tag", "no such tag"},
       {R"("scale": "$size")", "scale", "no parameter"},
       {R"("template": "mill", "with": {"roof": 1})", "with.roof", "no such parameter"},

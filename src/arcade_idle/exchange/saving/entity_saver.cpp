@@ -35,7 +35,7 @@ void EntitySaverBase::Load() {
   } catch (const ContentError& error) {
     Log::Error("{}", error.what());
   }
-  if (isNew) WriteRecord(true);
+  if (isNew) Records::SaveEncoded(key, DefaultRecord());
   _loaded = true;
   if (isNew || _saveQueued) _currentTimer = TimeBetweenSaves;
   Flush();
@@ -59,7 +59,7 @@ void EntitySaverBase::Flush() {
 void EntitySaverBase::Write() {
   _currentTimer = TimeBetweenSaves;
   _saveQueued = false;
-  WriteRecord(!Records::HasKey(key));
+  Records::SaveEncoded(key, Records::HasKey(key) ? PresentRecord() : DefaultRecord());
 }
 
 }  // namespace Piecemeal::ArcadeIdle::Generic

@@ -25,6 +25,10 @@ class EntitySaverBase : public Component {
   void Load();
   void Delete();
 
+  bool HasLoaded() const { return _loaded; }
+  /// The text that a write would store now.
+  virtual std::string PresentRecord() = 0;
+
  protected:
   void Validate() override;
   void Start() override { Load(); }
@@ -33,7 +37,7 @@ class EntitySaverBase : public Component {
 
  private:
   virtual void ReadRecord() = 0;
-  virtual void WriteRecord(bool asDefault) = 0;
+  virtual std::string DefaultRecord() = 0;
 
   void Update() override;
   void Write();
@@ -54,9 +58,8 @@ class EntitySaver : public EntitySaverBase {
   }
 
   void ReadRecord() override { _saveableEntity->SetEntity(Records::Load<T>(key)); }
-  void WriteRecord(bool asDefault) override {
-    Records::Save(key, asDefault ? _saveableEntity->GetEntityDefault() : _saveableEntity->GetEntity());
-  }
+  std::string PresentRecord() override { return Records::Encode(_saveableEntity->GetEntity()); }
+  std::string DefaultRecord() override { return Records::Encode(_saveableEntity->GetEntityDefault()); }
 
   Ref<ISaveableEntity<T>> _saveableEntity;
 };

@@ -7,18 +7,29 @@
 namespace Piecemeal::Detail {
 namespace {
 
+/// Far beyond any scene, and far short of where sums and squares of coordinates overflow.
+constexpr int kLargestCoordinate = 1'000'000;
+
+template <class Number>
+Number ReadCoordinate(const ContentValue& value) {
+  const auto number = Read<Number>(value);
+  if (number >= -kLargestCoordinate && number <= kLargestCoordinate) return number;
+  value.Fail(fmt::format("expected a number from -{0} to {0}", kLargestCoordinate));
+}
+
 /// A list of the vector's length, or one number for all its coordinates.
 template <class Vector>
 void ReadVector(const ContentValue& value, Vector& into) {
   using Number = typename Vector::value_type;
   if (value.IsNumber()) {
-    into = Vector(Read<Number>(value));
+    into = Vector(ReadCoordinate<Number>(value));
     return;
   }
   if (!value.IsList() || value.Size() != static_cast<size_t>(Vector::length())) {
     value.Fail(fmt::format("expected a list of {} numbers", Vector::length()));
   }
-  for (int i = 0; i < Vector::length(); ++i) into[i] = Read<Number>(value.Item(static_cast<size_t>(i)));
+  for (int i = 0; i < Vector::length(); ++i)
+    into[i] = ReadCoordinate<Number>(value.Item(static_cast<size_t>(i)));
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
