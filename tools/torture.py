@@ -37,7 +37,7 @@ TRIALS = {
     "disk": Trial(disk.refuse_writes, 24, len(disk.TROUBLES)),
     "files": Trial(damage.to_files, 210, 10),
     "records": Trial(damage.to_records, 300, 8),
-    "content": Trial(content.mutate, 10_000 // content.MUTATIONS_A_CASE, 5),
+    "content": Trial(content.mutate, 10_000 // content.MUTATIONS_A_CASE, 3),
     "monkey": Trial(endurance.monkey, 30, 3, sanitized=True),
     "loads": Trial(endurance.level_loads, 1, 1),
 }

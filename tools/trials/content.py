@@ -18,7 +18,7 @@ FILES = sorted(path.relative_to(CONTENT) for path in CONTENT.rglob("*") if path.
 SCENES = [str(file.relative_to("scenes").with_suffix("")) for file in FILES if file.parts[0] == "scenes"]
 # Starting to draw costs ten times as much as a refusal, so a case spoils this many files, takes back each one
 # that is refused, and plays and draws the rest together.
-MUTATIONS_A_CASE = 10
+MUTATIONS_A_CASE = 20
 PLAYTHROUGH_SHARE = 0.15
 # What a library says by itself, which names no file or field.
 UNCLEAR = re.compile(

@@ -37,10 +37,11 @@ def monkey(case):
 def level_loads(case):
     """Goes round the levels, and compares the first of them after one round and after the last."""
     rounds = 3 if case.short else 200 // len(LEVELS)
-    tour = ",".join(map(str, LEVELS * rounds + LEVELS[:1]))
+    # Without the boot scene analytics would never start, and their events would queue up.
+    tour = ",".join(map(str, ["boot", *LEVELS * rounds, LEVELS[0]]))
     # The last line reads the log to its end, or the script runner would keep it.
     script = (
-        f"try click StartButton\nmonkey {1 if case.short else 5}\nscreenshot {case.folder}/picture.png\n"
+        f"try click StartButton\nmonkey {2 if case.short else 5}\nscreenshot {case.folder}/picture.png\n"
         'try until-log "\a" 0\n'
     )
     run = case.play(script, "--tour", tour, "--fps", 20, "--size", "54x96", cpu_seconds=600)
