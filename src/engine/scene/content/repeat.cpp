@@ -22,6 +22,7 @@ std::vector<Repetition> ReadRow(const ContentValue& repeat, const ContentValue& 
   const Vector3 step = VectorOr(repeat, "step", kZero);
   const Vector3 turn = VectorOr(repeat, "turn", kZero);
   std::vector<Repetition> copies;
+  copies.reserve(static_cast<size_t>(count.AsInt()));
   for (int i = 0; i < count.AsInt(); ++i) {
     copies.push_back({step * static_cast<float>(i), turn * static_cast<float>(i)});
   }
@@ -35,7 +36,9 @@ std::vector<Repetition> ReadGrid(const ContentValue& repeat, const ContentValue&
   CheckCount(grid, static_cast<double>(size.x) * size.y * size.z);
   const Vector3 step = VectorOr(repeat, "step", kOne);
   std::vector<Repetition> copies;
-  for (int i = 0; i < size.x * size.y * size.z; ++i) {
+  const int count = size.x * size.y * size.z;
+  copies.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
     copies.push_back({step * Vector3(i % size.x, i / (size.x * size.z), i / size.x % size.z)});
   }
   return copies;
