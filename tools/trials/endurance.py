@@ -39,11 +39,14 @@ def level_loads(case):
     rounds = 3 if case.short else 200 // len(LEVELS)
     # Without the boot scene analytics would never start, and their events would queue up.
     tour = ",".join(map(str, ["boot", *LEVELS * rounds, LEVELS[0]]))
-    # The last line reads the log to its end, or the script runner would keep it.
-    script = (
-        f"try click StartButton\nmonkey {2 if case.short else 5}\nscreenshot {case.folder}/picture.png\n"
-        'try until-log "\a" 0\n'
-    )
+    # Every visit is played alike, so that the first round fills whatever is kept from its first use on. The
+    # last line reads the log to its end, or the script runner would keep it.
+    script = f"""try click StartButton
+        press 0.5 0.7
+        move 0.6 0.6 {2 if case.short else 5}
+        release
+        screenshot {case.folder}/picture.png
+        try until-log "\a" 0"""
     run = case.play(script, "--tour", tour, "--fps", 20, "--size", "54x96", cpu_seconds=600)
     visits = re.findall(rf"Opened {LEVELS[0]}: (\d+) live objects, (\d+) bytes", "\n".join(run.lines))
     (objects, heap), (last_objects, last_heap) = map(int, visits[1]), map(int, visits[-1])
