@@ -1,5 +1,6 @@
 """The game is killed: it starts again without an error, and has lost a second at most."""
 
+import json
 import time
 from collections import defaultdict
 
@@ -35,6 +36,17 @@ class Trace:
             (self.end - end for (_, state), end in zip(states, ends) if state == text),
             default=self.end - states[0][0],
         )
+
+    def first_state_of(self, key):
+        """At the end of the frame that loaded it."""
+        states = self.states[key]
+        expect(states, f"{key} was not loaded")
+        return [text for start, text in states if start == states[0][0]][-1]
+
+
+def rounded(record):
+    """A wallet drops the rounding errors of what it loads."""
+    return json.loads(record, parse_float=lambda number: round(float(number), 2))
 
 
 def kill_when(case, is_time):
@@ -84,11 +96,10 @@ def during_play(case):
         age = before.age_of(key, records.get(key))
         expect(age <= MOST_SECONDS_LOST, f"{key} is {age:.2f} s old: {records.get(key)} for {states[-1][1]}")
         lost = max(lost, age)
-        restored = [text for start, text in after.states[key] if start == after.states[key][0][0]]
-        expect(
-            len(states) <= 2 or restored[-1:] == [records[key]],
-            f"{key} came back as {restored} for {records[key]}",
-        )
+        # A record that never changed is still the default, which may read otherwise but means the same.
+        if len(states) > 2:
+            restored = after.first_state_of(key)
+            expect(rounded(restored) == rounded(records[key]), f"{key} was {records[key]}, not {restored}")
     outcome = (
         f"lost {'under half a second' if lost < 0.5 else 'half a second to a second'}"
         if lost
