@@ -21,6 +21,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/path_finding.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/runtime/preloader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/joystick.h"
@@ -54,6 +55,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   // physics
   types.Add<BoxCollider, CapsuleCollider, CharacterJoint, CharacterMotor, PathFollower, PathSearch, RigidBody,
             SphereCollider>();
+  // runtime
+  types.Add<Preloader>();
   // ui
   types.Add<Canvas, CanvasGroup, Column, Font, Grid, Image, Panel, Rect, Row, Text, View, ViewPart>();
   // ui/controls

@@ -40,6 +40,16 @@ std::shared_ptr<SceneLoad> SceneManager::RequestLoad(std::string_view name, Load
   return _loads.emplace_back(load);
 }
 
+void SceneManager::Preload(const std::string& name) {
+  auto scene = std::make_unique<Scene>(name, &_persistent->GetContainer());
+  try {
+    PerRun<ContentLibrary>().ReadScene(*scene);
+  } catch (const Error& error) {
+    Log::Info("Scene \"{}\" is not preloaded: {}", name, error.what());
+  }
+  Discard(std::move(scene));
+}
+
 void SceneManager::FinishChanges() {
   for (const std::string& name : std::exchange(_unloads, {})) Unload(name);
   if (_loads.empty()) return;

@@ -17,6 +17,8 @@ class SceneManager {
   void OpenPersistent();
   std::shared_ptr<SceneLoad> RequestLoad(std::string_view name, LoadSceneMode mode);
   void RequestUnload(std::string name) { _unloads.push_back(std::move(name)); }
+  /// Reads a scene only to load what it uses. Bad content is left for the real load to report.
+  void Preload(const std::string& name);
   /// Carries out the requests made since the last call.
   void FinishChanges();
   /// Runs the per-frame hooks of every container's services.

@@ -20,7 +20,9 @@ constexpr float kLongestStep = 0.1f;
 }  // namespace
 
 void VideoPlayer::Describe(Type<VideoPlayer>& type) {
-  type.Field("video", &VideoPlayer::video).Operation("Play", &VideoPlayer::Play);
+  type.Field("video", &VideoPlayer::video)
+      .Field("onEndReached", &VideoPlayer::onEndReached)
+      .Operation("Play", &VideoPlayer::Play);
 }
 
 void VideoPlayer::Play() {
