@@ -17,6 +17,7 @@ constexpr float kShadowReach = 2.5f;
 constexpr PropertyId kFogShare = "_Fog";
 constexpr float kNearestDepth = 0.5f;
 constexpr float kFewestPixels = 1.5f;
+constexpr float kDetailInFog = 0.65f;
 /// Ground comes first, the highest on top of the list. It has the most pixels and few triangles, so a
 /// software renderer's threads fill it while the other solids are still being handed over.
 constexpr float kGroundOrder = -10000;
@@ -59,7 +60,10 @@ void DrawList::Add(const Solid& solid, const Look& look) {
 
   const float depth = _view->DepthOf(solid.bounds.position);
   const float nearest = depth - glm::dot(solid.reach, glm::abs(_view->forward));
-  const float pixelsPerUnit = _pixelsPerUnit / std::max((depth + nearest) / 2, kNearestDepth);
+  // Fog hides detail, so what stands in it is treated as smaller than it is.
+  const float haze = InverseLerp(_view->atmosphere.fog.x, _view->atmosphere.fog.y, nearest);
+  const float pixelsPerUnit =
+      _pixelsPerUnit / std::max((depth + nearest) / 2, kNearestDepth) * Lerp(1.f, kDetailInFog, haze);
   if (!_view->frustum.Touches(solid.bounds) || solid.bounds.radius * pixelsPerUnit < kFewestPixels) return;
   if (nearest > _view->atmosphere.fog.y && !look.material->properties.Has(kFogShare)) return;
 

@@ -22,7 +22,7 @@ struct Shared {
 };
 
 void CountDraw(size_t vertices) {
-  constexpr size_t kVerticesPerFlush = 12000;
+  constexpr size_t kVerticesPerFlush = 30000;
   Shared& shared = PerRun<Shared>();
   ++shared.drawCalls;
   shared.unflushedVertices += vertices;
