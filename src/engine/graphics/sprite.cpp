@@ -18,7 +18,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// An SVG is drawn at twice its size, within these lengths of its longer side, to stay sharp on a phone.
 constexpr float kShortestDrawing = 128;
-constexpr float kLongestDrawing = 1024;
+constexpr float kLongestDrawing = 512;
 
 bool IsSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
 

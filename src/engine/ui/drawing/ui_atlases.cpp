@@ -11,40 +11,38 @@
 namespace Piecemeal {
 namespace {
 
-constexpr int kAtlasSide = 2048;
 constexpr float kShortestSprite = 32;
 constexpr float kLongestSprite = 1024;
-/// Large sprites are slow to draw, so they are stretched a little before they are drawn at twice the size.
+/// Large sprites are slow to draw, so they are stretched before they are drawn at twice the size.
 constexpr float kLargeSprite = 400;
-constexpr float kMostStretch = 1.3f;
+constexpr float kMostStretch = 1.8f;
 /// A longer sprite would hold its frame up. It is made in the background, and a smaller one stands in.
 constexpr uint32_t kLongestQuickSprite = 128;
 
 }  // namespace
 
 std::optional<AtlasArea> Atlas::Add(Vector2Int size, const uint8_t* pixels) {
-  if (size.x > kAtlasSide || size.y > kAtlasSide) {
+  if (size.x > _side || size.y > _side) {
     Log::Warning("A picture of {} pixels is too large for the interface", ToText(size));
     return std::nullopt;
   }
   auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-    return size.y <= candidate.height && 2 * size.y > candidate.height &&
-           candidate.used + size.x <= kAtlasSide;
+    return size.y <= candidate.height && 2 * size.y > candidate.height && candidate.used + size.x <= _side;
   });
   if (shelf == _shelves.end()) {
     const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-    if (top + size.y > kAtlasSide) {
+    if (top + size.y > _side) {
       _overflowed = true;
       return std::nullopt;
     }
     shelf = _shelves.insert(shelf, {top, size.y, 0});
   }
   const Vector2Int corner(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
-  if (_texture.IsEmpty()) _texture.Upload(Vector2Int(kAtlasSide), _format, nullptr);
+  if (_texture.IsEmpty()) _texture.Upload(Vector2Int(_side), _format, nullptr);
   _texture.UploadPart(corner, size, _format, pixels);
 
-  const Vector2 first = (Vector2(corner) + 0.5f) / float{kAtlasSide};
-  const Vector2 last = (Vector2(corner + size) - 0.5f) / float{kAtlasSide};
+  const Vector2 first = (Vector2(corner) + 0.5f) / static_cast<float>(_side);
+  const Vector2 last = (Vector2(corner + size) - 0.5f) / static_cast<float>(_side);
   return AtlasArea{{first.x, last.y}, {last.x, first.y}};
 }
 
@@ -54,8 +52,8 @@ void Atlas::Clear() {
 }
 
 std::optional<AtlasArea> UiAtlases::SpriteArea(const Sprite& sprite, float pixels) {
-  const int wanted =
-      ToInt(Clamp(pixels > kLargeSprite ? pixels / kMostStretch : pixels, kShortestSprite, kLongestSprite));
+  const int wanted = ToInt(Clamp(std::max(std::min(pixels, kLargeSprite), pixels / kMostStretch),
+                                 kShortestSprite, kLongestSprite));
   return SpriteAreaOfLength(sprite, std::bit_ceil(static_cast<uint32_t>(wanted)));
 }
 

@@ -32,7 +32,7 @@ struct AtlasGlyph {
 /// A texture that is filled with pictures shelf by shelf.
 class Atlas {
  public:
-  explicit Atlas(Gl::PixelFormat format) : _format(format) {}
+  Atlas(Gl::PixelFormat format, int side) : _format(format), _side(side) {}
 
   /// `pixels` begin with the top row. None when there is no room left.
   std::optional<AtlasArea> Add(Vector2Int size, const uint8_t* pixels);
@@ -46,6 +46,7 @@ class Atlas {
   };
 
   Gl::PixelFormat _format;
+  int _side;
   Gl::Texture _texture;
   std::vector<Shelf> _shelves;
   bool _overflowed = false;
@@ -62,8 +63,8 @@ class UiAtlases {
   /// Empties both when something did not fit, and says whether it did so.
   bool ClearIfOverflowed();
 
-  Atlas sprites{Gl::PixelFormat::Rgba};
-  Atlas glyphs{Gl::PixelFormat::Red};
+  Atlas sprites{Gl::PixelFormat::Rgba, 2048};
+  Atlas glyphs{Gl::PixelFormat::Red, 1024};
 
  private:
   struct Key {
