@@ -2,7 +2,7 @@
 """Tries to break the game from outside, through the programs. Needs only the standard library.
 
   ./play --build-only && cmake --preset sanitize && cmake --build --preset sanitize
-  tools/torture.py              every trial in full, which takes about an hour of one core
+  tools/torture.py              every trial in full, which takes about an hour and a half of one core
   tools/torture.py content:17   one case again, keeping its files
 
 A case depends only on its trial, its number and the seed; the moment of a kill also depends on the machine.

@@ -67,13 +67,12 @@ def refuse_writes(case):
     records, settings = case.stored("records"), case.settings()
 
     moves = "monkey 5\n" if case.short else forgiving(part_of(playthrough(level), 0.2))
-    # The wait prints more than a pipe holds, so a watcher has acted before it ends.
-    script = (
-        f'allow-error "{case.data}"\n{UNTIL_LEVEL}wait 120\nclick SoundToggle\nclick HapticsToggle\n{moves}'
-    )
     try:
         if (how := trouble(case)) is None:
             return f"{name}: not possible on this machine"
+        # This wait prints more than a pipe holds, so a watcher has acted before it ends.
+        script = f'allow-error "{case.data}"\n{UNTIL_LEVEL}wait {120 if "watch" in how else 0}\n'
+        script += f"click SoundToggle\nclick HapticsToggle\n{moves}"
         run = case.play(script, "--trace", cpu_seconds=120, **how)
     finally:
         for path in [case.data, *case.data.iterdir()]:
