@@ -1,6 +1,11 @@
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <array>
+#include <map>
 #include <set>
 
+#include "engine/scene/application.h"
 #include "engine/scene/assets.h"
 #include "engine/storage/files.h"
 #include "support/game_test.h"
@@ -8,7 +13,46 @@
 namespace Piecemeal {
 namespace {
 
+namespace Fs = std::filesystem;
 using testing::IsEmpty;
+
+/// The files that code asks for by name once something is drawn or a panel or prompt opens, and the icons
+/// that templates fall back on.
+constexpr std::array kAskedForLater{"resources/Tessavine/BuildNumber.json",
+                                    "resources/Tessavine/IdfaAuthorizationInfoContainer.json",
+                                    "shaders/copy.glsl",
+                                    "shaders/lines.glsl",
+                                    "shaders/shadow_blot.glsl",
+                                    "shaders/sky.glsl",
+                                    "shaders/ui.glsl",
+                                    "shaders/video.glsl",
+                                    "sprites/icons/clock.svg",
+                                    "sprites/icons/flag.svg"};
+
+/// Tells which files of a folder nobody opens.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const Fs::path& folder) {
+    for (const Fs::directory_entry& entry : Fs::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      const int watch = inotify_add_watch(_events, entry.path().c_str(), IN_OPEN | IN_ONESHOT);
+      if (watch < 0) throw Error("Cannot watch " + entry.path().string());
+      _unopened[watch] = entry.path().lexically_relative(folder);
+    }
+  }
+  ~FolderWatch() { close(_events); }
+
+  std::set<std::string> Unopened() {
+    for (inotify_event event; read(_events, &event, sizeof event) > 0;) _unopened.erase(event.wd);
+    std::set<std::string> files;
+    for (const auto& [watch, file] : _unopened) files.insert(file);
+    return files;
+  }
+
+ private:
+  int _events = inotify_init1(IN_NONBLOCK);
+  std::map<int, std::string> _unopened;
+};
 
 class ContentCoverageTest : public GameTest {
  protected:
@@ -49,6 +93,19 @@ TEST_F(ContentCoverageTest, EveryComponentTypeIsLoadedByALevelASampleOrTheWorksh
     if (isComponent && !loaded.contains(type)) neverLoaded.push_back(type->fullName);
   }
   EXPECT_THAT(neverLoaded, IsEmpty()) << "Use them in the content, or add them to the workshop fixture.";
+}
+
+TEST_F(ContentCoverageTest, EveryContentFileIsUsed) {
+  // A copy, because other tests open the game's own files meanwhile.
+  const Fs::path gameContent = Application::Current().contentFolders.back();
+  Fs::copy(gameContent, contentFolder, Fs::copy_options::recursive | Fs::copy_options::overwrite_existing);
+  FolderWatch watch(contentFolder);
+  Restart();
+  RunEveryScene();
+
+  std::set<std::string> unused = watch.Unopened();
+  for (const char* file : kAskedForLater) unused.erase(file);
+  EXPECT_THAT(unused, IsEmpty());
 }
 
 }  // namespace
