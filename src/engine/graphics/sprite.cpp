@@ -54,7 +54,7 @@ void Premultiply(std::span<uint8_t> pixels) {
   }
 }
 
-Picture Draw(const std::filesystem::path& file, Vector2 ownSize, float longerSide) {
+Picture RasteriseFile(const std::filesystem::path& file, Vector2 ownSize, float longerSide) {
   const Surface surface =
       Decode(file, glm::max(ownSize * (longerSide / std::max(ownSize.x, ownSize.y)), 1.f));
   if (!surface) return {{1, 1}, {255, 255, 255, 255}};
@@ -68,10 +68,10 @@ Picture Draw(const std::filesystem::path& file, Vector2 ownSize, float longerSid
 
 Vector2 Sprite::Size() const { return _size; }
 
-Picture Sprite::Rasterise(float longerSide) const { return Draw(_file, _size, longerSide); }
+Picture Sprite::Rasterise(float longerSide) const { return RasteriseFile(_file, _size, longerSide); }
 
 std::future<Picture> Sprite::RasteriseInBackground(float longerSide) const {
-  return std::async(std::launch::async, Draw, _file, _size, longerSide);
+  return std::async(std::launch::async, RasteriseFile, _file, _size, longerSide);
 }
 
 const Gl::Texture& Sprite::GetTexture() const {
