@@ -34,22 +34,25 @@ TEST_F(DebugOptionsTest, OptionsStandByCategoryAndSortValue) {
   TapKey(Key::F12);
   std::vector<std::string> texts = Ui::VisibleTexts();
   texts.resize(9);
-  EXPECT_THAT(texts, ElementsAre("DEBUG", "Framework Lite Utils", "Version Number", Device::ApplicationVersion(),
-                                 "Build Number", ToText(DebugOptions::BuildNumber()), "Remove All Saved Data",
-                                 "Analytics Utils", "Send Game Start Event"));
+  EXPECT_THAT(texts,
+              ElementsAre("DEBUG", "Framework Lite Utils", "Version Number", Device::ApplicationVersion(),
+                          "Build Number", ToText(DebugOptions::BuildNumber()), "Remove All Saved Data",
+                          "Analytics Utils", "Send Game Start Event"));
 }
 
 TEST_F(DebugOptionsTest, OnlyTheCompletedEventCarriesAScore) {
   const auto hub = Service<DebugOptions::Hub>();
   hub->Initialize(true, "user");
   std::vector<std::tuple<std::string, bool, std::optional<float>>> sent;
-  hub->GetStreams().gameFinished.Add(WholeRun(), [&](const std::string& level, bool won, std::optional<float> score) {
-    sent.emplace_back(level, won, score);
-  });
+  hub->GetStreams().gameFinished.Add(WholeRun(),
+                                     [&](const std::string& level, bool won, std::optional<float> score) {
+                                       sent.emplace_back(level, won, score);
+                                     });
   TapKey(Key::F12);
   Click("SendGameCompletedEvent");
   Click("SendGameFailedEvent");
-  EXPECT_THAT(sent, ElementsAre(testing::FieldsAre("0", true, 100), testing::FieldsAre("0", false, std::nullopt)));
+  EXPECT_THAT(sent,
+              ElementsAre(testing::FieldsAre("0", true, 100), testing::FieldsAre("0", false, std::nullopt)));
 }
 
 TEST_F(DebugOptionsTest, RemovingTheSavedDataEmptiesTheFile) {

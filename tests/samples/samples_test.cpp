@@ -21,7 +21,8 @@ TEST_F(SamplesTest, ASecondStartEndsTheRepeaterThatItReplaces) {
   sample->HapticImpact(HapticImpactType::Heavy);
   device->pulses.clear();
   Wait(1);
-  EXPECT_THAT(device->pulses, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Ne(light))));
+  EXPECT_THAT(device->pulses,
+              testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Ne(light))));
 
   sample->StopHapticImpact();
   device->pulses.clear();
@@ -33,8 +34,9 @@ TEST_F(SamplesTest, EachCurveGivesItsOwnHeightAQuarterOfTheWayThrough) {
   using enum Utils::Samples::LerpCurvesEnum;
   LoadObjects(R"([{"name": "Ball", "LerpCurveSamples": {"debugObject": ".", "lerpCurve": "Feed"}}])");
   // The two ease curves are applied twice, and Feed keeps the height before it.
-  const std::pair<Utils::Samples::LerpCurvesEnum, float> values[] = {
-      {EaseInOut, 0.125f}, {DelayedEaseOut, 1}, {EaseOut, -1.754f}, {EaseIn, 2.129f}, {PingPong, 0.5f}, {Feed, 0.5f}};
+  const std::pair<Utils::Samples::LerpCurvesEnum, float> values[] = {{EaseInOut, 0.125f}, {DelayedEaseOut, 1},
+                                                                     {EaseOut, -1.754f},  {EaseIn, 2.129f},
+                                                                     {PingPong, 0.5f},    {Feed, 0.5f}};
   for (const auto& [curve, value] : values) {
     Find<Utils::Samples::LerpCurveSamples>()->SetCurve(curve);
     Step(16);

@@ -69,7 +69,9 @@ void SampleReactiveUser::TestLocalStreams() {
       this, [this](int value) { Report("Observing local subject, received event: " + ToText(value)); });
   _localSubject.Push(5);
 
-  Streams::FromEvent(_localAction).Subscribe(this, [this] { Report("Observing local action, received event"); });
+  Streams::FromEvent(_localAction).Subscribe(this, [this] {
+    Report("Observing local action, received event");
+  });
   _localAction.Fire();
 }
 

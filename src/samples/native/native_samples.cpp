@@ -48,8 +48,8 @@ void TestHaptic::Describe(Type<TestHaptic>& type) {
 
 void TestHaptic::HapticNotification(HapticNotificationType type) {
   StopHapticNotification();
-  _hapticNotificationDisposable =
-      Timers::EveryFrame(this, [haptics = NotNone(_hapticManager), type] { haptics->HapticNotification(type); });
+  _hapticNotificationDisposable = Timers::EveryFrame(
+      this, [haptics = NotNone(_hapticManager), type] { haptics->HapticNotification(type); });
 }
 
 void TestHaptic::HapticImpact(HapticImpactType type) {

@@ -18,7 +18,9 @@ class IsHapticsSupported final : public Component {
  public:
   static void Describe(Type<IsHapticsSupported>& type);
 
-  void Construct(std::shared_ptr<HapticManager> hapticsManager) { _hapticsManager = std::move(hapticsManager); }
+  void Construct(std::shared_ptr<HapticManager> hapticsManager) {
+    _hapticsManager = std::move(hapticsManager);
+  }
 
  private:
   void Start() override;

@@ -46,7 +46,8 @@ void StepChainBuilderExample::Start() {
 }
 
 void StepChainBuilderExample::Recolour() {
-  _rend->OwnMaterial()->SetMainColor(HSVColor{Random::Value(), Random::Range(0.5f, 1), Random::Range(0.5f, 1), 1});
+  _rend->OwnMaterial()->SetMainColor(
+      HSVColor{Random::Value(), Random::Range(0.5f, 1), Random::Range(0.5f, 1), 1});
 }
 
 }  // namespace Piecemeal::Tessavine::Utils::Samples

@@ -10,10 +10,16 @@ void CameraLock::AfterStage(VirtualCamera&, CameraStage stage, CameraState& stat
   if (stage == CameraStage::Body && Enabled()) Pin(state.rawPosition);
 }
 
-void LockCameraX::Describe(Type<LockCameraX>& type) { type.Base<CameraLock>().Field("m_XPosition", &LockCameraX::m_XPosition); }
+void LockCameraX::Describe(Type<LockCameraX>& type) {
+  type.Base<CameraLock>().Field("m_XPosition", &LockCameraX::m_XPosition);
+}
 
-void LockCameraY::Describe(Type<LockCameraY>& type) { type.Base<CameraLock>().Field("m_YPosition", &LockCameraY::m_YPosition); }
+void LockCameraY::Describe(Type<LockCameraY>& type) {
+  type.Base<CameraLock>().Field("m_YPosition", &LockCameraY::m_YPosition);
+}
 
-void LockCameraZ::Describe(Type<LockCameraZ>& type) { type.Base<CameraLock>().Field("m_ZPosition", &LockCameraZ::m_ZPosition); }
+void LockCameraZ::Describe(Type<LockCameraZ>& type) {
+  type.Base<CameraLock>().Field("m_ZPosition", &LockCameraZ::m_ZPosition);
+}
 
 }  // namespace Piecemeal::Zuvel

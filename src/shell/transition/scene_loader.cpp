@@ -74,8 +74,9 @@ void SceneLoader::LoadScene(const std::string& scene) {
   kept.screen->UpdateLoadProgress(0);
   // An overtaken load must not hide the screen of this one.
   kept.progress.Dispose();
-  kept.progress = kept.screen->StartRoutine(
-      manualActivation ? ShowHeldProgress(kept.screen, load, activateAfter) : ShowProgress(kept.screen, load));
+  kept.progress =
+      kept.screen->StartRoutine(manualActivation ? ShowHeldProgress(kept.screen, load, activateAfter)
+                                                 : ShowProgress(kept.screen, load));
 }
 
 std::optional<int> SceneLoader::BuildIndexOf(const std::string& scene) const {

@@ -83,7 +83,8 @@ TEST_F(TransitionTest, ACommentGrowsItsDotsAndIsFinishedAfterTheScreenHides) {
     if (lines.empty() || lines.back() != line) lines.push_back(line);
     Step();
   }
-  EXPECT_THAT(lines, testing::ElementsAre("a.", "a..", "a...", "a....", "", "a.", "a..", "a...", "a....", ""));
+  EXPECT_THAT(lines,
+              testing::ElementsAre("a.", "a..", "a...", "a....", "", "a.", "a..", "a...", "a....", ""));
 
   screen->comments.clear();
   screen->Show();
