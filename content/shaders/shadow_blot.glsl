@@ -3,20 +3,20 @@ const float kSoftness = 0.17;
 
 #ifdef VERTEX
 layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 iMiddleAndDirection;
-layout(location = 2) in vec3 iHalfSizeAndRadius;
-layout(location = 3) in vec2 iDarknessAndTop;
+layout(location = 1) in vec4 aMiddleAndDirection;
+layout(location = 2) in vec3 aHalfSizeAndRadius;
+layout(location = 3) in vec2 aDarknessAndTop;
 uniform float uHalfSpan;
 out vec2 vPoint;
 flat out vec3 vCore;
 flat out vec2 vDarknessAndTop;
 
 void main() {
-  vec2 along = iMiddleAndDirection.zw;
-  vPoint = aCorner * (iHalfSizeAndRadius.xy + kSoftness * 1.4);
-  vCore = vec3(iHalfSizeAndRadius.xy - iHalfSizeAndRadius.z, iHalfSizeAndRadius.z);
-  vDarknessAndTop = iDarknessAndTop;
-  gl_Position = vec4((iMiddleAndDirection.xy + mat2(along, -along.y, along.x) * vPoint) / uHalfSpan, 0.0, 1.0);
+  vec2 along = aMiddleAndDirection.zw;
+  vPoint = aCorner * (aHalfSizeAndRadius.xy + kSoftness * 1.4);
+  vCore = vec3(aHalfSizeAndRadius.xy - aHalfSizeAndRadius.z, aHalfSizeAndRadius.z);
+  vDarknessAndTop = aDarknessAndTop;
+  gl_Position = vec4((aMiddleAndDirection.xy + mat2(along, -along.y, along.x) * vPoint) / uHalfSpan, 0.0, 1.0);
 }
 #endif
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "engine/core/errors.h"
 #include "engine/device/screen.h"
@@ -46,9 +48,18 @@ bool HasDesktop() {
   return driver != kOffscreenDriver && driver != "dummy";
 }
 
+/// A software renderer starts a thread for every core, and the thread that hands it triangles then has to
+/// share one; it is the slowest, so it is given a core of its own. What the user set is kept.
+void LeaveACoreForTheGame() {
+  constexpr const char* kSoftwareThreads = "LP_NUM_THREADS";
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores > 2) setenv(kSoftwareThreads, std::to_string(cores - 1).c_str(), 0);
+}
+
 /// Keeps SDL's video running.
 struct Video {
   explicit Video(bool offscreen) {
+    LeaveACoreForTheGame();
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
       // SDL would turn SIGINT and SIGTERM into events, which nobody reads without a window.

@@ -99,8 +99,10 @@ void DrawList::AddSprite(Ref<Sprite> sprite, const Matrix& placement, const Colo
 }
 
 void DrawList::Finish() {
-  _batches.Finish();
+  // The ground waits for the shadows, so they are handed over before the batches are put in order.
   _shadows.Draw();
+  Gl::HandOver();
+  _batches.Finish();
 }
 
 Shadows DrawList::ShadowsOf(const Solid& solid, const Look& look) const {

@@ -55,19 +55,24 @@ void ShadowMap::Add(const Solid& caster) {
 }
 
 void ShadowMap::Draw() {
+  constexpr std::array<Vector2, 6> kSquare{{{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
   if (_blots.empty()) return;
   if (!_shader) _shader = Assets::Load<Shader>("shadow_blot");
-  if (_square.IsEmpty()) _square = Gl::MakeSquare();
   _target.Shape({kTexels, kTexels}, Gl::RenderTarget::Kind::Flat);
   _target.Clear(kClear);
   Gl::Program* program = _shader->Use();
   if (!program) return;
   program->Set("uHalfSpan", kHalfSpan);
   Gl::SetState(Gl::Blend::Brightest, Gl::Depth::Off, Gl::Faces::Both);
-  _square.SetInstances<Blot>(_blots, {{4, Gl::Numbers::Floats, offsetof(Blot, middle)},
-                                      {3, Gl::Numbers::Floats, offsetof(Blot, halfSize)},
-                                      {2, Gl::Numbers::Floats, offsetof(Blot, darkness)}});
-  _square.Draw(0, Gl::kSquareVertices, _blots.size());
+  _corners.clear();
+  for (const Blot& blot : _blots) {
+    for (const Vector2& corner : kSquare) _corners.push_back({corner, blot});
+  }
+  _geometry.SetVertices<Corner>(_corners, {{2, Gl::Numbers::Floats, offsetof(Corner, corner)},
+                                           {4, Gl::Numbers::Floats, offsetof(Corner, blot.middle)},
+                                           {3, Gl::Numbers::Floats, offsetof(Corner, blot.halfSize)},
+                                           {2, Gl::Numbers::Floats, offsetof(Corner, blot.darkness)}});
+  _geometry.Draw(0, _corners.size());
 }
 
 void ShadowMap::ApplyTo(Gl::Program& program) const {

@@ -11,7 +11,8 @@ namespace Piecemeal {
 
 /// The ground ahead of the camera as the sun sees it, with a soft blot for each solid that casts a shadow.
 /// A blot is two triangles whatever its solid, which a software renderer can afford, and blots merge where
-/// they overlap. A texel holds the darkness and the height of the highest caster.
+/// they overlap. A texel holds the darkness and the height of the highest caster. The blots are drawn as
+/// one array of corners rather than as instances, because a software renderer pays for each instance.
 class ShadowMap {
  public:
   void Begin(const WorldView& view);
@@ -33,14 +34,19 @@ class ShadowMap {
     float darkness;
     float top;
   };
+  struct Corner {
+    Vector2 corner;
+    Blot blot;
+  };
 
   Vector2 Flatten(const Vector3& v) const { return Vector2(v.x, v.z) - _slant * v.y; }
 
   Vector3 _origin = kZero;
   Vector2 _slant{0};
   std::vector<Blot> _blots;
+  std::vector<Corner> _corners;
   Ref<Shader> _shader;
-  Gl::Geometry _square;
+  Gl::Geometry _geometry;
   Gl::RenderTarget _target;
 };
 
