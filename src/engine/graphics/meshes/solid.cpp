@@ -41,8 +41,8 @@ Solid::Solid(Ref<Mesh> shown, const Matrix& placement, std::optional<float> beve
 
 Fineness Solid::FinenessAt(float pixelsPerUnit) const {
   // The radii, in pixels, from which a curve is worth the medium and the high fineness.
-  constexpr Vector2 kBevelSteps{2.2f, 9};
-  constexpr Vector2 kCurveSteps{13, 36};
+  constexpr Vector2 kBevelSteps{2.2f, 13};
+  constexpr Vector2 kCurveSteps{15, 48};
   const Vector2 steps = mesh->shape == MeshShape::Box ? kBevelSteps : kCurveSteps;
   const float pixels = curveRadius * pixelsPerUnit;
   return pixels < steps.x ? Fineness::Low : pixels < steps.y ? Fineness::Medium : Fineness::High;
