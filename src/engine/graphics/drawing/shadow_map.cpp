@@ -55,7 +55,6 @@ void ShadowMap::Add(const Solid& caster) {
 }
 
 void ShadowMap::Draw() {
-  constexpr std::array<Vector2, 6> kSquare{{{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
   if (_blots.empty()) return;
   if (!_shader) _shader = Assets::Load<Shader>("shadow_blot");
   _target.Shape({kTexels, kTexels}, Gl::RenderTarget::Kind::Flat);
@@ -66,7 +65,7 @@ void ShadowMap::Draw() {
   Gl::SetState(Gl::Blend::Brightest, Gl::Depth::Off, Gl::Faces::Both);
   _corners.clear();
   for (const Blot& blot : _blots) {
-    for (const Vector2& corner : kSquare) _corners.push_back({corner, blot});
+    for (const Vector2& corner : Gl::kSquareCorners) _corners.push_back({corner, blot});
   }
   _geometry.SetVertices<Corner>(_corners, {{2, Gl::Numbers::Floats, offsetof(Corner, corner)},
                                            {4, Gl::Numbers::Floats, offsetof(Corner, blot.middle)},

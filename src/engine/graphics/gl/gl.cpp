@@ -205,10 +205,8 @@ uint32_t Geometry::Fill(Name& buffer, std::span<const std::byte> data, size_t st
 }
 
 Geometry MakeSquare() {
-  constexpr std::array<Vector2, kSquareVertices> kCorners{
-      {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
   Geometry square;
-  square.SetVertices<Vector2>(kCorners, {{2, Numbers::Floats, 0}});
+  square.SetVertices<Vector2>(kSquareCorners, {{2, Numbers::Floats, 0}});
   return square;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -119,6 +120,9 @@ class Geometry {
 };
 
 inline constexpr size_t kSquareVertices = 6;
+/// The corners of the square from -1 to 1, as two clockwise triangles.
+inline constexpr std::array<Vector2, kSquareVertices> kSquareCorners{
+    {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
 /// The square from -1 to 1, each vertex a `vec2` at location 0.
 Geometry MakeSquare();
 /// Draws that square with the program in use.
