@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/fields/type.h"
+#include "engine/graphics/sprite.h"
 
 namespace Piecemeal {
 
@@ -15,7 +16,9 @@ PropertyBlock PropertyBlock::FromContent(const ContentValue& value) {
     } else if (member.AsText().starts_with('#')) {
       block.SetColor(name, Read<Color>(member));
     } else {
-      block.SetTexture(name, Read<Ref<Sprite>>(member));
+      const Ref<Sprite> texture = Read<Ref<Sprite>>(member);
+      if (texture) texture->PrepareTexture();
+      block.SetTexture(name, texture);
     }
   }
   return block;

@@ -76,10 +76,17 @@ std::future<Picture> Sprite::RasteriseInBackground(float longerSide) const {
 
 const Gl::Texture& Sprite::GetTexture() const {
   if (!_texture.IsEmpty()) return _texture;
-  const Picture picture =
-      Rasterise(Clamp(std::max(Size().x, Size().y) * 2, kShortestDrawing, kLongestDrawing));
+  const Picture picture = _preparing.valid() ? _preparing.get() : Rasterise(TextureSide());
   _texture.Upload(picture.size, Gl::PixelFormat::Rgba, picture.pixels.data(), Gl::Mipmaps::Yes);
   return _texture;
+}
+
+void Sprite::PrepareTexture() const {
+  if (_texture.IsEmpty() && !_preparing.valid()) _preparing = RasteriseInBackground(TextureSide());
+}
+
+float Sprite::TextureSide() const {
+  return Clamp(std::max(Size().x, Size().y) * 2, kShortestDrawing, kLongestDrawing);
 }
 
 void Sprite::LoadFile(const std::filesystem::path& file) {

@@ -22,13 +22,18 @@ class Sprite : public Asset {
   std::future<Picture> RasteriseInBackground(float longerSide) const;
   /// Premultiplied and mipmapped, with its top at v = 0. Only while drawing.
   const Gl::Texture& GetTexture() const;
+  /// Starts drawing the texture's pixels in the background, so that the first frame to show it need not.
+  void PrepareTexture() const;
 
  private:
   void LoadFile(const std::filesystem::path& file) override;
+  /// The length of the texture's longer side.
+  float TextureSide() const;
 
   std::filesystem::path _file;
   Vector2Int _size{1, 1};
   mutable Gl::Texture _texture;
+  mutable std::future<Picture> _preparing;
 };
 
 }  // namespace Piecemeal

@@ -19,7 +19,10 @@ void SpriteRenderer::AddTo(DrawList& list) const {
   if (sprite) list.AddSprite(sprite, glm::scale(transform().WorldMatrix(), Vector3(size)), color);
 }
 
-void SpriteRenderer::OnEnabled() { Running<SpriteRenderer>::Add(*this); }
+void SpriteRenderer::OnEnabled() {
+  Running<SpriteRenderer>::Add(*this);
+  if (sprite) sprite->PrepareTexture();
+}
 void SpriteRenderer::OnDisabled() { Running<SpriteRenderer>::Remove(*this); }
 
 }  // namespace Piecemeal

@@ -132,6 +132,7 @@ void ParticleSystem::Validate() {
 
 void ParticleSystem::OnEnabled() {
   Running<ParticleSystem>::Add(*this);
+  if (sprite) sprite->PrepareTexture();
   if (playOnWake) Begin();
 }
 
