@@ -56,7 +56,8 @@ class ContentTest : public EngineTest {
 TEST_F(ContentTest, PlacementsChangeTemplatesThroughParametersAndOverrides) {
   WriteContent("scenes/hill.json", R"({"params": {"paint": "#0000ff"}, "objects": [
     {"template": "farm", "position": [10, 0, 0], "overrides": {"Old/Blades": {"position": [0, 5, 0]}}},
-    {"template": "mill", "name": "New", "with": {"paint": "#00ff00"}, "Mill": {"speed": 7}}]})");
+    {"template": "mill", "name": "New", "with": {"paint": "#00ff00"}, "Mill": {"speed": 7}},
+    {"template": "mill", "name": "Twin", "with": {"paint": "#00ff00"}}]})");
   Scenes::Load("hill");
   Step();
 
@@ -68,6 +69,8 @@ TEST_F(ContentTest, PlacementsChangeTemplatesThroughParametersAndOverrides) {
   EXPECT_EQ(Find<Mill>("New")->paint, kGreen);
   EXPECT_EQ(Find<Mill>("New")->speed, 7);
   EXPECT_THAT(Find<Mill>("New")->blades->Position(), IsNear({0, 3, 0}));
+  EXPECT_EQ(Find<Mill>("Twin")->paint, kGreen);
+  EXPECT_EQ(Find<Mill>("Twin")->speed, 2);
 }
 
 TEST_F(ContentTest, RepeatsPlaceRowsRingsGridsMapsAndLists) {
@@ -139,6 +142,9 @@ TEST_F(ContentTest, BadContentGetsOneErrorThatNamesThePlaceAndLeavesTheOpenScene
   LoadObjects(R"([{"template": "loop"}])");
   EXPECT_THAT(TakeErrors(),
               ElementsAre(AllOf(HasSubstr("templates/loop.json"), HasSubstr("contains itself"))));
+  WriteContent("templates/grove.json", R"({"children": [{"name": "Tree", "repeat": {"count": 20}}]})");
+  LoadObjects(R"([{"template": "grove", "repeat": {"count": 5000}}])");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too many objects")));
   EXPECT_TRUE(Scenes::FindObject("Home"));
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/core/fields/codec.h"
@@ -175,6 +177,7 @@ class Expander {
     ExpectRecord(placement, scope, "template");
     if (++_expanded > kMostExpanded) scope.Fail("repeat", "there are too many objects");
     if (++_depth > kDeepestNesting) scope.Fail("children", "nested too deeply");
+    _deepest = std::max(_deepest, _depth);
     Blueprint object = placement.contains("template") ? ExpandTemplate(placement, scope) : Blueprint{};
     if (placement.contains("with") && !placement.contains("template")) scope.Fail("with", "needs a template");
     Apply(object, placement, scope);
@@ -213,10 +216,23 @@ class Expander {
     const Scope inner{file, parameters, name};
     if (document.contains("repeat")) inner.Fail("repeat", "a template's root cannot repeat");
 
+    // A template with the same parameters comes out the same, but still counts against the limits.
+    const std::string key = file + '\n' + name + '\n' + parameters.dump();
+    const auto done = _done.find(key);
+    if (done != _done.end() && _expanded + done->second.expanded <= kMostExpanded &&
+        _depth + done->second.depth <= kDeepestNesting) {
+      _expanded += done->second.expanded;
+      _deepest = std::max(_deepest, _depth + done->second.depth);
+      return done->second.object;
+    }
+    const int expanded = _expanded;
+    const int deepest = std::exchange(_deepest, _depth);
     _openTemplates.push_back(file);
     Blueprint object = Expand(document, inner);
     _openTemplates.pop_back();
     if (object.name.empty()) object.name = name.substr(name.rfind('/') + 1);
+    _done.insert_or_assign(key, Done{object, _expanded - expanded, _deepest - _depth});
+    _deepest = std::max(deepest, _deepest);
     return object;
   }
 
@@ -283,10 +299,19 @@ class Expander {
     }
   }
 
+  /// A template as it came out, with how many objects it took and how deep it went below its placement.
+  struct Done {
+    Blueprint object;
+    int expanded;
+    int depth;
+  };
+
   const Json& _sceneParameters;
   std::vector<std::string> _openTemplates;
+  std::unordered_map<std::string, Done> _done;
   int _expanded = 0;
   int _depth = 0;
+  int _deepest = 0;
 };
 
 }  // namespace
