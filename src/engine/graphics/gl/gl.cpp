@@ -204,16 +204,10 @@ uint32_t Geometry::Fill(Name& buffer, std::span<const std::byte> data, size_t st
   return location;
 }
 
-Geometry MakeSquare() {
-  Geometry square;
-  square.SetVertices<Vector2>(kSquareCorners, {{2, Numbers::Floats, 0}});
-  return square;
-}
-
 void CoverTarget() {
   Geometry& square = PerRun<Shared>().square;
-  if (square.IsEmpty()) square = MakeSquare();
-  square.Draw(0, kSquareVertices);
+  if (square.IsEmpty()) square.SetVertices<Vector2>(kSquareCorners, {{2, Numbers::Floats, 0}});
+  square.Draw(0, kSquareCorners.size());
 }
 
 void SetState(Blend blend, Depth depth, Faces faces) {

@@ -119,13 +119,10 @@ class Geometry {
   uint32_t _vertexAttributes = 0;
 };
 
-inline constexpr size_t kSquareVertices = 6;
 /// The corners of the square from -1 to 1, as two clockwise triangles.
-inline constexpr std::array<Vector2, kSquareVertices> kSquareCorners{
+inline constexpr std::array<Vector2, 6> kSquareCorners{
     {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
-/// The square from -1 to 1, each vertex a `vec2` at location 0.
-Geometry MakeSquare();
-/// Draws that square with the program in use.
+/// Draws that square with the program in use, each vertex a `vec2` at location 0.
 void CoverTarget();
 
 /// Colours are premultiplied. `Brightest` keeps the greater of each channel.
