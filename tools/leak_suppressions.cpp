@@ -12,5 +12,10 @@ const char* __lsan_default_suppressions() {
 
 /// Otherwise every log ends with a table of the suppressions used.
 const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+/// The checker's guess at where a library's thread-local block lies reads the allocator's own header as
+/// that range whenever the block lands 16 bytes past a page, and the scan at exit then crashes. Untracked,
+/// those blocks only hold the graphics driver's state, whose leaks are not reported anyway.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 }
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
