@@ -106,10 +106,15 @@ void Set(std::vector<Blueprint::Setting>& settings, const std::string& name, Jso
          const std::string& file) {
   const auto known = std::ranges::find(settings, name, &Blueprint::Setting::name);
   if (known == settings.end()) {
-    settings.push_back({name, std::move(value), file});
+    settings.push_back({name, std::make_shared<const Json>(std::move(value)), file});
     return;
   }
-  Merge(known->value, value);
+  if (known->value->is_object() && value.is_object()) {
+    Json merged = *known->value;
+    Merge(merged, value);
+    value = std::move(merged);
+  }
+  known->value = std::make_shared<const Json>(std::move(value));
   known->file = file;
 }
 
@@ -141,7 +146,7 @@ Blueprint* FindBelow(Blueprint& object, std::string_view name) {
 Vector3 VectorSetting(const Blueprint& object, const std::string& name, const Scope& scope) {
   const auto found = std::ranges::find(object.settings, name, &Blueprint::Setting::name);
   if (found == object.settings.end()) return kZero;
-  return Read<Vector3>(ContentValue(found->value, ContentSource(scope.Place()), name));
+  return Read<Vector3>(ContentValue(*found->value, ContentSource(scope.Place()), name));
 }
 
 void Displace(Blueprint& object, const Repetition& copy, const Scope& scope) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ namespace Piecemeal {
 struct Blueprint {
   struct Setting {
     std::string name;
-    Json value;
+    /// Never changed in place, so that the copies of a template share it.
+    std::shared_ptr<const Json> value;
     std::string file;  ///< The file that had the last word on it.
   };
 

@@ -22,7 +22,7 @@ std::string ReadTag(const ContentValue& value) {
 
 void ApplySetting(SceneObject& object, const Blueprint::Setting& setting) {
   const ReferenceSource source(setting.file, &object);
-  const ContentValue value(setting.value, source, setting.name);
+  const ContentValue value(*setting.value, source, setting.name);
   if (setting.name == "position") {
     object.transform().SetLocalPosition(Read<Vector3>(value));
   } else if (setting.name == "rotation") {
@@ -70,7 +70,7 @@ void TreeBuilder::Fill() {
   for (const auto& [component, plan] : _components) {
     for (const Blueprint::Setting& field : plan->fields) {
       const ReferenceSource source(field.file, &component->object());
-      const ContentValue value(field.value, source, plan->key + "." + field.name);
+      const ContentValue value(*field.value, source, plan->key + "." + field.name);
       if (field.name == "enabled") {
         component->SetEnabled(value.AsBool());
       } else {
