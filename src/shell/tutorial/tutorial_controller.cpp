@@ -11,7 +11,8 @@
 namespace Piecemeal::Zuvel::Tutorial {
 
 void TutorialStepBase::Describe(Type<TutorialStepBase>& type) {
-  type.Field("onComplete", &TutorialStepBase::onComplete);
+  type.Field("onComplete", &TutorialStepBase::onComplete)
+      .Field("onPreconditionsMet", &TutorialStepBase::onPreconditionsMet);
 }
 
 void TutorialController::Describe(Type<TutorialController>& type) {
