@@ -4,6 +4,8 @@
 The floor is a program, or its C++ source, that does the work of `crowd_bench` on the bare libraries: it
 draws when given "draw", and its last line is "N ms per frame". It runs before and after every measurement,
 and times are given as multiples of its frame, so that figures from different machines can be compared.
+With software drawing the floor's drawn frame shortens as processors are added, while the game's frame is
+held up by the one thread that hands its triangles over, so compare figures taken on as many processors.
 Build with `./play --build-only` first, and keep the machine quiet.
 """
 
@@ -106,6 +108,7 @@ def cell(figure, budget):
 
 def report(floor, playthroughs):
     """Prints the table as it is measured, and says whether every figure is within its budget."""
+    print(f"on {len(os.sched_getaffinity(0))} processors")
     print(" " * 10 + "".join(f"{name} ".rjust(14) for name in BUDGETS))
     print("budget".ljust(10) + "".join(cell(budget, budget) for budget in BUDGETS.values()))
     within = True
