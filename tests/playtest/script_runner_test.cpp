@@ -24,9 +24,23 @@ class Walker : public Component, public MotorController {
   }
 };
 
+/// Runs straight on at its speed, in units a second.
+class Crawler : public Component {
+ public:
+  static void Describe(Type<Crawler>& type) { type.Field("speed", &Crawler::speed); }
+
+  float speed = 0;
+
+ private:
+  void Update() override { transform().Translate({0, 0, speed * Time::Delta()}); }
+};
+
 class ScriptRunnerTest : public EngineTest {
  protected:
-  void RegisterTypes(TypeRegistry& types) override { types.Add<Walker>(); }
+  void RegisterTypes(TypeRegistry& types) override {
+    types.Add<Walker>();
+    types.Add<Crawler>();
+  }
 
   /// Why the script failed, or nothing.
   std::string Play(const std::string& text) {
@@ -98,6 +112,14 @@ TEST_F(ScriptRunnerTest, WalkingEndsAgainstASolidTargetButFailsBehindOne) {
   EXPECT_EQ(Play("walk-to Rock 3"), "");
   EXPECT_THAT(Hero(), IsNear({6, 0, 3.5f}, 0.2f));
   EXPECT_THAT(Play("walk-to Hidden 3"), HasSubstr("away"));
+}
+
+TEST_F(ScriptRunnerTest, SteeringEndsOnceTheRunnerHasAsGoodAsStopped) {
+  for (const auto& [speed, failure] : std::initializer_list<std::pair<float, std::string>>{
+           {10, ""}, {0, "the run ended"}, {1e-30f, "the run ended"}}) {
+    LoadObjects(fmt::format(R"([{{"name": "Steering", "Crawler": {{"speed": {}}}}}])", speed));
+    EXPECT_THAT(Play("steer 0 5"), HasSubstr(failure)) << speed;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr float kThumbSpeed = 16;  ///< Units of track per second.
 /// The runner's sideways speed for a drag of the screen's whole width in one frame.
 constexpr float kSpeedPerScreen = 1080;
 constexpr float kPatienceSeconds = 1;
+/// Slower than this, in units of track per second, the runner has as good as stopped.
+constexpr float kSlowestRun = 0.1f;
 const Vector2 kGrip{0.5f, 0.4f};
 
 /// Runs one frame.
@@ -32,10 +34,11 @@ void Drag(Driver& driver, float distance) {
 void Steer(Driver& driver, float x, float z) {
   const Ref<SceneObject> runner = Scenes::FindObject("Steering");
   if (!runner) throw ScriptError("there is no runner");
+  const float leastStep = kSlowestRun / static_cast<float>(driver.FramesIn(1));
   for (int stillFrames = 0; runner->transform().Position().z < z;) {
     const Vector3 before = runner->transform().Position();
     Drag(driver, x - before.x);
-    stillFrames = runner && runner->transform().Position().z > before.z ? 0 : stillFrames + 1;
+    stillFrames = runner && runner->transform().Position().z > before.z + leastStep ? 0 : stillFrames + 1;
     if (!runner || stillFrames > driver.FramesIn(kPatienceSeconds)) {
       throw ScriptError(fmt::format("the run ended at {}", ToText(before)));
     }
