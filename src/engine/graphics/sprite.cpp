@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -20,7 +23,36 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr float kShortestDrawing = 128;
 constexpr float kLongestDrawing = 512;
 
+/// Far beyond any drawing's lengths. The SVG decoder crashes on a gradient that overflows its arithmetic,
+/// which a few numbers within this bound cannot do.
+constexpr double kLargestNumber = 1e6;
+
 bool IsSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
+
+/// Whether a number in an SVG's text lies beyond `kLargestNumber`. A colour such as "#8549e8" is no number.
+bool HasHugeNumber(std::string_view text) {
+  const auto isDigit = [&](size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+  };
+  const auto continuesWord = [&](size_t at) {
+    const char before = text[at - 1];
+    return std::isalnum(static_cast<unsigned char>(before)) || before == '#' || before == '_' ||
+           before == '.';
+  };
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!isDigit(at) && !(text[at] == '.' && isDigit(at + 1))) continue;
+    if (at > 0 && continuesWord(at)) continue;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+    const std::string_view number(text.data() + at, end);
+    // Out of range is also what a number too near nought is, which does no harm.
+    const bool isTiny =
+        number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+    if (error == std::errc::result_out_of_range ? !isTiny : std::abs(value) > kLargestNumber) return true;
+    at += number.size() - 1;
+  }
+  return false;
+}
 
 /// A `size` of 0 is the file's own.
 Surface Decode(const std::filesystem::path& file, Vector2Int size) {
@@ -34,14 +66,13 @@ Surface Decode(const std::filesystem::path& file, Vector2Int size) {
 }
 
 /// The size in whole pixels that an SVG's opening tag gives, which is far quicker to read than to draw.
-std::optional<Vector2Int> StatedSize(const std::filesystem::path& file) {
-  std::string tag;
-  std::getline(std::ifstream(file), tag, '>');
+std::optional<Vector2Int> StatedSize(std::string_view text) {
+  const std::string_view tag = text.substr(0, text.find('>'));
   const auto side = [&](std::string_view opening) {
     const size_t found = tag.find(opening);
     if (found == std::string::npos) return 0;
     const size_t start = found + opening.size();
-    return ParseInt(std::string_view(tag).substr(start, tag.find('"', start) - start)).value_or(0);
+    return ParseInt(tag.substr(start, tag.find('"', start) - start)).value_or(0);
   };
   const Vector2Int size(side(" width=\""), side(" height=\""));
   return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
@@ -90,7 +121,13 @@ float Sprite::TextureSide() const {
 }
 
 void Sprite::LoadFile(const std::filesystem::path& file) {
-  const std::optional<Vector2Int> stated = IsSvg(file) ? StatedSize(file) : std::nullopt;
+  std::optional<Vector2Int> stated;
+  if (IsSvg(file)) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(stream), {}};
+    if (HasHugeNumber(text)) throw Error("holds a number too large to draw");
+    stated = StatedSize(text);
+  }
   // Drawing one pixel of it shows that it can be read.
   const Surface surface = Decode(file, stated ? Vector2Int(1) : Vector2Int(0));
   if (!surface || surface->w == 0 || surface->h == 0) throw Error("is not a picture that can be read");

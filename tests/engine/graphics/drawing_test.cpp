@@ -134,6 +134,31 @@ TEST_F(DrawingTest, AScreenshotIsAPngThatLoadsAsASpriteAndABadPictureIsRefused) 
   EXPECT_THROW(Display::Current()->SaveScreenshot(contentFolder / "none/shot.png"), Error);
 }
 
+TEST_F(DrawingTest, AnSvgWithANumberTooLargeToDrawIsRefusedThoughAColourMayLookLikeOne) {
+  const auto drawing = [](std::string_view gradient) {
+    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><defs>
+      <linearGradient id="g" gradientUnits="userSpaceOnUse" {}><stop offset="0" stop-color="#8549e8"/>
+      <stop offset="1" stop-color="#1e40af"/></linearGradient></defs><rect width="8" height="8" fill="url(#g)"/></svg>)svg",
+                       gradient);
+  };
+  const std::vector<std::pair<std::string_view, bool>> cases{
+      {R"(x1="0" x2="8")", false},
+      {R"(x1="0" x2=".5e-400")", false},
+      {R"(x1="0" x2="1e+300")", true},
+      {R"(x1="-1e39" x2="8")", true},
+      {R"x(x2="8" gradientTransform="scale(1e30) scale(1e30)")x", true}};
+  for (size_t index = 0; index < cases.size(); ++index) {
+    const auto& [gradient, refused] = cases[index];
+    const std::string name = fmt::format("g{}.svg", index);
+    WriteContent("sprites/" + name, drawing(gradient));
+    if (refused) {
+      EXPECT_THROW(Assets::Load<Sprite>(name), ContentError) << gradient;
+    } else {
+      EXPECT_EQ(Assets::Load<Sprite>(name)->Size(), Vector2(8)) << gradient;
+    }
+  }
+}
+
 TEST_F(DrawingTest, ImageEffectsWorkOneAfterAnotherWhileEnabled) {
   Show(R"({"MeshRenderer": {"material": "unlit", "mesh": "box", "color": "#ff0000"}})");
   const Ref<DrainColor> first = Named("Eye")->AddComponent<DrainColor>();
