@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -61,6 +62,8 @@ int RoundToInt(float value);
 
 inline float SquaredLength(const Vector2& v) { return glm::dot(v, v); }
 inline float SquaredLength(const Vector3& v) { return glm::dot(v, v); }
+inline bool IsFinite(const Vector3& v) { return std::isfinite(v.x + v.y + v.z); }
+inline bool IsFinite(const Quaternion& q) { return std::isfinite(q.x + q.y + q.z + q.w); }
 /// The unit vector, or zero for a length of 1e-5 or less.
 Vector2 Normalized(const Vector2& v);
 Vector3 Normalized(const Vector3& v);

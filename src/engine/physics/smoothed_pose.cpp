@@ -16,7 +16,10 @@ RigidPose RigidPose::Between(const RigidPose& from, const RigidPose& to, float s
 }
 
 void SmoothedPose::Reset(const Transform& transform) {
-  _previous = _current = _shown = RigidPose::Of(transform);
+  const RigidPose pose = RigidPose::Of(transform);
+  // Where a spoilt animation has left no number, the body starts from the origin rather than spoil the world.
+  _previous = _current = _shown = {IsFinite(pose.position) ? pose.position : kZero,
+                                   IsFinite(pose.rotation) ? pose.rotation : kNoRotation};
   _shownVersion = transform.Version();
 }
 

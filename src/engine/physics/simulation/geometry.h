@@ -16,8 +16,6 @@ inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btTransform ToBullet(const RigidPose& pose);
 RigidPose FromBullet(const btTransform& transform);
 
-inline bool IsFinite(const Vector3& v) { return std::isfinite(v.x + v.y + v.z); }
-
 /// A box along the world's axes.
 struct Extent {
   static Extent Around(const Vector3& point) { return {point, point}; }
