@@ -11,7 +11,7 @@ from functools import cache
 from pathlib import Path
 from typing import NamedTuple
 
-from .game import CONTENT, LEVELS, PROJECT, expect, forgiving, idle_levels, playthrough
+from .game import CONTENT, LEVELS, PROJECT, USUAL_CPU_SECONDS, expect, forgiving, idle_levels, playthrough
 from .mutations import NUMBERS, places, spoil_bytes, spoil_figure, spoil_json
 
 FILES = sorted(path.relative_to(CONTENT) for path in CONTENT.rglob("*") if path.is_file())
@@ -25,6 +25,8 @@ UNCLEAR = re.compile(
     r"json\.exception|bad_alloc|bad_any_cast|length_error|out_of_range|vector::|basic_string"
 )
 REFUSED = 2
+# A spoilt list may stand fifty times over, as a course laid out fifty times in one place: slow, but no hang.
+CPU_SECONDS = 4 * USUAL_CPU_SECONDS
 IN_OPEN = 0x20
 
 
@@ -68,6 +70,7 @@ def run_scene(case, scene, content, script):
         "54x96",
         "--seed",
         case.number,
+        cpu_seconds=CPU_SECONDS,
     )
 
 
