@@ -105,10 +105,11 @@ TEST_F(BodiesTest, ABodyLetGoWhileTurnedByNoNumberDoesNotSpoilTheWorld) {
   LoadObjects(R"([{"template": "ground"}, {"name": "Arm", "position": [0, 3, 0], "children": [
       {"name": "Hand", "position": [1, 0, 0], "BoxCollider": {}, "RigidBody": {"isKinematic": true}}]},
     {"name": "Ball", "position": [4, 4, 0], "SphereCollider": {}, "RigidBody": {}}])");
-  Place("Arm").SetRotation(Quaternion(std::numeric_limits<float>::quiet_NaN(), 0, 0, 0));
+  Place("Hand").SetRotation(Quaternion(std::numeric_limits<float>::quiet_NaN(), 0, 0, 0));
   Step();
   Find<RigidBody>("Hand")->SetKinematic(false);
   Wait(2);
+  EXPECT_TRUE(IsFinite(Place("Hand").Position()));
   EXPECT_NEAR(Place("Ball").Position().y, 0.5f, 0.05f);
 }
 

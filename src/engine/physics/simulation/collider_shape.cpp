@@ -6,8 +6,6 @@
 namespace Piecemeal {
 namespace {
 
-/// Nested scales can put a shape further out than this, where it would overflow the search tree's sums.
-constexpr float kFarthest = 1e9f;
 // Farther than the fastest thing goes in the slowest frame: a longer move is a teleport.
 constexpr float kLongestPassage = 12;
 constexpr float kNearMiss = 0.02f;
@@ -79,7 +77,7 @@ void ColliderShape::Measure() {
   _transformVersion = transform.Version();
   const Vector3 center = transform.ToWorldPoint(_collider.Center());
   const RoundedBox size = _collider.WorldSize();
-  const bool present = Convex::HasSubstance(size) && SquaredLength(center) < kFarthest * kFarthest;
+  const bool present = Convex::HasSubstance(size) && IsWithinReach(center);
   const bool appears = present && !_present;
   const bool reshaped = std::exchange(_present, present) != present || (present && size != _convex.Size());
   if (reshaped && _body) _body->Dismantle();

@@ -16,6 +16,11 @@ inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btTransform ToBullet(const RigidPose& pose);
 RigidPose FromBullet(const btTransform& transform);
 
+/// Nested scales, or a spoilt number, can put a shape or a body further out than this, where it would
+/// overflow the sums of a search tree; there it takes no part.
+inline constexpr float kFarthest = 1e9f;
+inline bool IsWithinReach(const Vector3& point) { return SquaredLength(point) < kFarthest * kFarthest; }
+
 /// A box along the world's axes.
 struct Extent {
   static Extent Around(const Vector3& point) { return {point, point}; }

@@ -58,7 +58,7 @@ void LooseBody::Dismantle() {
 }
 
 void LooseBody::Assemble() {
-  if (_body.isInWorld()) return;
+  if (_body.isInWorld() || !IsWithinReach(GetPose().position)) return;
   _body.setCollisionShape(&BuildShape());
   PlaceBulletBody();
   Configure();
@@ -128,6 +128,7 @@ void LooseBody::Configure() {
 
 void LooseBody::AdoptTeleport() {
   if (!_pose.AdoptChanges(_owner.transform())) return;
+  if (!IsWithinReach(GetPose().position)) return Dismantle();
   if (_body.isInWorld()) _dynamics.WakeAround(_body);
   PlaceBulletBody();
   _body.activate();
@@ -138,6 +139,8 @@ void LooseBody::AdoptTeleport() {
 }
 
 void LooseBody::EndStep() {
+  // Out of reach, it stays where it was put.
+  if (!_body.isInWorld()) return;
   _owner._velocity = FromBullet(_body.getLinearVelocity());
   _owner._angularVelocity = FromBullet(_body.getAngularVelocity()) * kRadiansToDegrees;
   if (_body.isActive()) {
@@ -147,6 +150,7 @@ void LooseBody::EndStep() {
     _pose.Advance(RigidPose(GetPose()));
   }
   Show(1);
+  if (!IsWithinReach(GetPose().position)) Dismantle();
 }
 
 std::optional<int> LooseBody::Layer() const {
