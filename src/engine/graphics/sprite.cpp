@@ -126,7 +126,9 @@ void Sprite::LoadFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(stream), {}};
     if (HasHugeNumber(text)) throw Error("holds a number too large to draw");
+    // Drawn at its own size, a drawing of unknown size could ask for more memory than there is.
     stated = StatedSize(text);
+    if (!stated) throw Error("does not give its width and height in whole pixels");
   }
   // Drawing one pixel of it shows that it can be read.
   const Surface surface = Decode(file, stated ? Vector2Int(1) : Vector2Int(0));

@@ -131,6 +131,9 @@ TEST_F(DrawingTest, AScreenshotIsAPngThatLoadsAsASpriteAndABadPictureIsRefused) 
   Display::Current()->SaveScreenshot(contentFolder / "sprites/shot.png");
   EXPECT_EQ(Assets::Load<Sprite>("shot.png")->Size(), Vector2(180, 320));
   EXPECT_THROW(Assets::Load<Sprite>("bad.png"), ContentError);
+  WriteContent("sprites/unsized.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="1e6">
+    <rect width="4" height="4" fill="#0f0"/></svg>)");
+  EXPECT_THROW(Assets::Load<Sprite>("unsized.svg"), ContentError);
   EXPECT_THROW(Display::Current()->SaveScreenshot(contentFolder / "none/shot.png"), Error);
 }
 
