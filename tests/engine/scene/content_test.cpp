@@ -116,6 +116,7 @@ TEST_F(ContentTest, AssetsAreSharedAndMayReferBackToTheTemplatesThatUseThem) {
 
 TEST_F(ContentTest, BadContentGetsOneErrorThatNamesThePlaceAndLeavesTheOpenSceneAlone) {
   WriteContent("assets/torn.json", R"({"eggs": )");
+  WriteContent("templates/wired.json", R"({"Mill": {"onTurn": {"call": "Mill.SetSpeed", "with": 1}}})");
   LoadObjects(R"([{"name": "Home"}])");
   const std::vector<std::array<std::string, 3>> cases{
       {R"("Barn": {})", "Barn", "unknown type"},
@@ -133,6 +134,8 @@ TEST_F(ContentTest, BadContentGetsOneErrorThatNamesThePlaceAndLeavesTheOpenScene
       {R"("scale": "$size")", "scale", "no parameter"},
       {R"("template": "mill", "with": {"roof": 1})", "with.roof", "no such parameter"},
       {R"("template": "mill", "overrides": {"Door": {}})", "overrides.Door", "no such object"},
+      {R"("template": "wired", "Mill": {"onTurn": {"with": {"a": 1}}})", "Mill.onTurn.with",
+       "expected a number"},
       {R"("repeat": {"count": 1000000})", "repeat.count", "copies"}};
   for (const auto& [members, field, problem] : cases) {
     LoadObjects(R"([{"name": "Bad", )" + members + "}]");

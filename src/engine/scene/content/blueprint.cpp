@@ -93,13 +93,13 @@ const Json* FindMember(const Json& record, std::string_view name) {
   return found == record.end() ? nullptr : &*found;
 }
 
-/// Records merge member by member; anything else replaces what was there.
+/// Records merge member by member, at every depth; anything else replaces what was there.
 void Merge(Json& into, const Json& changes) {
-  if (into.is_object() && changes.is_object()) {
-    into.update(changes, true);
-  } else {
+  if (!into.is_object() || !changes.is_object()) {
     into = changes;
+    return;
   }
+  for (const auto& [name, value] : changes.items()) Merge(into[name], value);
 }
 
 void Set(std::vector<Blueprint::Setting>& settings, const std::string& name, Json value,
