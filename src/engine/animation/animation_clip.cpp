@@ -36,7 +36,7 @@ bool ReadChannel(std::string_view channel, const ContentValue& value, Track& tra
   const std::string_view suffix = channel.substr(property.size());
   for (size_t axis = 0; axis < track.axes.size(); ++axis) {
     if (suffix == kAxisSuffixes[axis]) {
-      track.axes[axis] = ReadKeys(value, Read<float>);
+      track.axes[axis] = ReadKeys(value, ReadCoordinate);
       return true;
     }
     if (!suffix.empty()) continue;

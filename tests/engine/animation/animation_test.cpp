@@ -155,7 +155,8 @@ TEST_F(AnimationTest, BadClipsAreRefused) {
   int count = 0;
   for (const char* clip :
        {R"({"length": 0})", R"({"events": {"Hit": 2}})", R"({"joints": {"A": {"rotation.w": 1}}})",
-        R"({"joints": {"A": {"scale": [[0.5, 1], [0.5, 2]]}}})"}) {
+        R"({"joints": {"A": {"scale": [[0.5, 1], [0.5, 2]]}}})",
+        R"({"joints": {"A": {"rotation.x": [0, -3e38]}}})"}) {
     const std::string name = "bad" + ToText(++count);
     WriteContent("animations/" + name + ".json", clip);
     EXPECT_THROW(Assets::Load<AnimationClip>(name), ContentError) << clip;

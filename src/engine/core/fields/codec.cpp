@@ -4,14 +4,15 @@
 
 #include <charconv>
 
-namespace Piecemeal::Detail {
+namespace Piecemeal {
+namespace Detail {
 namespace {
 
 /// Far beyond any scene, and far short of where sums and squares of coordinates overflow.
 constexpr int kLargestCoordinate = 1'000'000;
 
 template <class Number>
-Number ReadCoordinate(const ContentValue& value) {
+Number ReadBounded(const ContentValue& value) {
   const auto number = Read<Number>(value);
   if (number >= -kLargestCoordinate && number <= kLargestCoordinate) return number;
   value.Fail(fmt::format("expected a number from -{0} to {0}", kLargestCoordinate));
@@ -22,14 +23,14 @@ template <class Vector>
 void ReadVector(const ContentValue& value, Vector& into) {
   using Number = typename Vector::value_type;
   if (value.IsNumber()) {
-    into = Vector(ReadCoordinate<Number>(value));
+    into = Vector(ReadBounded<Number>(value));
     return;
   }
   if (!value.IsList() || value.Size() != static_cast<size_t>(Vector::length())) {
     value.Fail(fmt::format("expected a list of {} numbers", Vector::length()));
   }
   for (int i = 0; i < Vector::length(); ++i)
-    into[i] = ReadCoordinate<Number>(value.Item(static_cast<size_t>(i)));
+    into[i] = ReadBounded<Number>(value.Item(static_cast<size_t>(i)));
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -61,4 +62,8 @@ void ReadPlain(const ContentValue& value, Color& into) {
   into = *color;
 }
 
-}  // namespace Piecemeal::Detail
+}  // namespace Detail
+
+float ReadCoordinate(const ContentValue& value) { return Detail::ReadBounded<float>(value); }
+
+}  // namespace Piecemeal

@@ -97,6 +97,9 @@ T Read(const ContentValue& value) {
   return result;
 }
 
+/// One number of a vector, read alone. Like every coordinate, it must lie within a million of 0.
+float ReadCoordinate(const ContentValue& value);
+
 /// Writes flags, numbers, texts, enumerations, and records and lists of them; anything else stays null.
 template <class T>
 void WriteValue(const ContentWriter& writer, const T& value) {
