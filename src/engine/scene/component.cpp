@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
+
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -42,7 +44,11 @@ void Component::CallLater(std::string_view operation, float seconds) {
   if (!info || info->argument) {
     throw ArgumentError(fmt::format("{} describes no plain operation \"{}\"", GetType().name, operation));
   }
-  std::erase_if(_delayedCalls, [](const auto& call) { return !call.second.IsAlive(); });
+  constexpr uint32_t kFewestToClear = 8;
+  if (_delayedCalls.size() >= _delayedCallsToClear) {
+    std::erase_if(_delayedCalls, [](const auto& call) { return !call.second.IsAlive(); });
+    _delayedCallsToClear = std::max(kFewestToClear, 2 * static_cast<uint32_t>(_delayedCalls.size()));
+  }
   const auto call = [this, info] { info->call(*this, {}); };
   _delayedCalls.emplace_back(
       operation, Schedule::AddOnce(PerRun<Schedule>().delayedCalls, this, seconds, call, Clock::Game));

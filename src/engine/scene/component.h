@@ -83,6 +83,9 @@ class Component : public Object {
   std::optional<Lifetime> _whileEnabled;
   std::optional<Lifetime> _whileActive;
   std::vector<std::pair<std::string, Subscription>> _delayedCalls;
+  /// The calls that are done are cleared away only when the list has grown to this, so that many calls in a
+  /// row cost no more than a few steps each.
+  uint32_t _delayedCallsToClear = 0;
   uint8_t _unusedHooks = 0;
   uint8_t _listedHooks = 0;
   bool _enabled = true;

@@ -102,6 +102,17 @@ TEST_F(TimersTest, DelayedCallsSurviveDeactivationAndAreCancelledByName) {
   EXPECT_THROW(probe->CallLater("Knock", 1), ArgumentError);
 }
 
+TEST_F(TimersTest, ALongRunOfDelayedCallsFiresEachOnceAndCancelsOnlyThoseWaiting) {
+  const Ref<Probe> probe = MakeProbe();
+  for (int i = 0; i < 40; ++i) {
+    probe->CallLater("Ring", 0.25f);
+    Wait(0.1f);
+  }
+  probe->CancelCall("Ring");
+  Wait(1);
+  EXPECT_EQ(CountLogged("ring"), 38);
+}
+
 TEST_F(TimersTest, ARepeatingTimerDoesNotDriftOrCatchUpAndEndsWithItsOwner) {
   const Ref<Probe> probe = MakeProbe();
   Timers::Every(probe, 0.125f, Say("tick"), Clock::Real);
