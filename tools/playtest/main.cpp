@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/display.h"
 #include "engine/scene/world.h"
+#include "engine/storage/store.h"
 #include "engine/storage/temporary_folder.h"
 #include "playtest/save_trace.h"
 #include "playtest/script_runner.h"
@@ -66,6 +67,8 @@ Outcome PlayScript(const Options& options, std::istream& script, LogWatch& log) 
   Driver driver(engine, *device, options.framesPerSecond);
   if (options.stats) driver.stats.emplace();
   SaveTrace trace;
+  const Lifetime tracing;
+  if (options.trace) Store::Current().beforeCommit.Add(tracing, [&] { trace.Print(); });
   driver.afterFrame = [&] {
     if (Time::FrameCount() == 1 && !Launch::FirstSceneOpened()) throw FirstSceneRefused();
     if (options.trace) trace.Print();

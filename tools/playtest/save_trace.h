@@ -18,7 +18,8 @@ namespace Piecemeal::Playtest {
 /// whenever that changes, written or not.
 class SaveTrace {
  public:
-  /// Prints "time: S", then "state: KEY", a tab and the record for each change. Call it after every frame.
+  /// Prints "time: S", then "state: KEY", a tab and the record for each change. Call it after every frame,
+  /// and before each commit, so that what is written has always been printed first.
   void Print();
 
  private:

@@ -52,6 +52,7 @@ void Store::Erase(StoreTable table, std::string_view key) {
 
 void Store::Commit() {
   if (!std::exchange(_changed, false) || _memoryOnly) return;
+  beforeCommit.Fire();
   try {
     if (!_database) Connect();
     WriteUnsaved();

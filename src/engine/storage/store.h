@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/database.h"
 
@@ -33,6 +34,10 @@ class Store {
   /// Writes every change since the last commit in one transaction. What fails goes with the next change,
   /// or when the run ends.
   void Commit();
+
+  /// Fires before a commit writes its changes, so that whoever watches the game from outside can note them
+  /// before a kill could make the file the newer of the two.
+  Event<> beforeCommit;
 
  private:
   struct Table {

@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/records.h"
+#include "engine/storage/store.h"
 #include "support/engine_test.h"
 
 namespace Piecemeal {
@@ -82,6 +83,24 @@ TEST_F(StorageTest, AKillKeepsEveryFinishedFrameAndNothingOfTheNext) {
       testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(Preferences::GetInt("level"), 1);
   EXPECT_EQ(Records::Load<Purse>("purse").coins, 1);
+}
+
+TEST_F(StorageTest, AWatcherHearsOfEachCommitBeforeTheFileHoldsIt) {
+  const auto levelOnFile = [this] {
+    int level = 0;
+    Database(file, Database::Access::ReadWrite)
+        .Run("SELECT key, value FROM preferences WHERE key = 'level'", {},
+             [&](std::string_view, std::string_view value) { level = std::stoi(std::string(value)); });
+    return level;
+  };
+  ReachLevel(1);
+  std::vector<int> heard;
+  const Lifetime watching;
+  Store::Current().beforeCommit.Add(watching, [&] { heard.push_back(levelOnFile()); });
+  ReachLevel(2);
+  Step();
+  EXPECT_THAT(heard, ElementsAre(1));
+  EXPECT_EQ(levelOnFile(), 2);
 }
 
 TEST_F(StorageTest, StoredValuesOfTheWrongKindAreNotBelieved) {
