@@ -97,8 +97,8 @@ def during_play(case):
         expect(age <= MOST_SECONDS_LOST, f"{key} is {age:.2f} s old: {records.get(key)} for {states[-1][1]}")
         lost = max(lost, age)
         # A record that never changed is still the default, which may read otherwise but means the same.
-        # Records are written each on its own clock, so one may load behind another and catch up with it
-        # in its first frame, to a state that it had before the kill.
+        # One may catch up in its first frame with what the others hold, to a state that it had before the
+        # kill.
         if len(states) > 2:
             restored = after.first_state_of(key)
             expect(

@@ -36,7 +36,7 @@ class Store {
   void Commit();
 
   /// Fires before a commit writes its changes, so that whoever watches the game from outside can note them
-  /// before a kill could make the file the newer of the two.
+  /// before a kill could make the file the newer of the two, and so that rows held back can join them.
   Event<> beforeCommit;
 
  private:

@@ -63,6 +63,29 @@ TEST_F(SaversTest, ManyChangesInASecondMakeOneWriteAtOnceAndOneAfterIt) {
   EXPECT_EQ(Records::Load<int>("n"), -1) << "a deleted record comes back as the default";
 }
 
+TEST_F(SaversTest, AHeldBackWriteJoinsAnotherRecordsAndStillComesOnlyOnceASecond) {
+  LoadObjects(R"([{"name": "A", "Hasty": {}, "HastySaver": {"key": "a"}},
+                  {"name": "B", "Hasty": {}, "HastySaver": {"key": "b"}}])");
+  const Ref<Hasty> a = Named("A")->GetComponent<Hasty>();
+  const Ref<Hasty> b = Named("B")->GetComponent<Hasty>();
+  Wait(2);
+  b->Change(1);
+  Wait(0.5f);
+  a->Change(1);
+  b->Change(2);
+  Step();
+  EXPECT_EQ(Records::Load<int>("b"), 2) << "held back by its own second, but written with the other record";
+
+  a->writes = b->writes = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    a->Change(frame);
+    b->Change(frame);
+    Step();
+  }
+  EXPECT_LE(a->writes, 3);
+  EXPECT_LE(b->writes, 3);
+}
+
 TEST_F(SaversTest, AWriteThatIsHeldBackIsMadeOnLosingFocusAndOnChangingScene) {
   const Ref<Hasty> hasty = OpenHasty();
   hasty->Change(5);

@@ -102,6 +102,21 @@ TEST_P(UnlocksTest, AnUpgradeKeepsItsLevelAndItsPartPaymentUpToTheTop) {
   EXPECT_FALSE(Shows("Pad"));
 }
 
+TEST_P(UnlocksTest, AnUpgradeGoesOnFileWithTheStationThatItEmptied) {
+  using StationRecords = std::vector<TriggerEntity>;
+  OpenMill();
+  Wait(2);
+  Pay(20);
+  Step();
+  ASSERT_EQ(Records::Load<StationRecords>("stations").front(), TriggerEntity{20});
+  // The stations wrote less than a second ago, and the mill writes at once.
+  Pay(5);
+  Step();
+  ASSERT_EQ(Records::Load<Trigger::UpgradeEntity>("mill").currentLevel, 2);
+  EXPECT_EQ(Records::Load<StationRecords>("stations").front(), TriggerEntity{0})
+      << "a kill now would count the payment again, towards the next level";
+}
+
 TEST_P(UnlocksTest, WildRecordsLeaveAnUpgradeThatCanStillBeBought) {
   Records::Save("mill", Trigger::UpgradeEntity{std::numeric_limits<int>::min()});
   Records::Save("stations", std::vector<TriggerEntity>{{1e30f}});

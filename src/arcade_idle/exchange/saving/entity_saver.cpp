@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/store.h"
 
 namespace Piecemeal::ArcadeIdle::Generic {
 
@@ -42,6 +43,10 @@ void EntitySaverBase::Load() {
 }
 
 void EntitySaverBase::Delete() { Records::Delete(key); }
+
+void EntitySaverBase::OnEnabled() {
+  Store::Current().beforeCommit.Add(WhileEnabled(), [this] { Flush(); });
+}
 
 void EntitySaverBase::OnFocusChanged(bool hasFocus) {
   if (!hasFocus) Flush();

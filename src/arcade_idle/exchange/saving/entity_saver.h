@@ -9,7 +9,9 @@
 namespace Piecemeal::ArcadeIdle::Generic {
 
 /// The timing of an `EntitySaver`: it loads at start, and writes at most once a second of game time.
-/// A write that is held back is made at once when the game loses focus, quits or changes scene.
+/// A write that is held back is made at once when the game loses focus, quits or changes scene, and joins
+/// any other record that goes to the file: records are then always on file as they stood at one moment,
+/// and a payment cannot stay on file beside the upgrade that spent it.
 class EntitySaverBase : public Component {
  public:
   static void Describe(Type<EntitySaverBase>& type);
@@ -32,6 +34,7 @@ class EntitySaverBase : public Component {
  protected:
   void Validate() override;
   void Start() override { Load(); }
+  void OnEnabled() override;
   void OnDisabled() override { Flush(); }
   void OnFocusChanged(bool hasFocus) override;
 
@@ -54,6 +57,7 @@ class EntitySaver : public EntitySaverBase {
  private:
   void OnWake() override { _saveableEntity = object().template GetComponent<ISaveableEntity<T>>(); }
   void OnEnabled() override {
+    EntitySaverBase::OnEnabled();
     _saveableEntity->OnSave.Add(WhileEnabled(), [this] { Save(); });
   }
 
