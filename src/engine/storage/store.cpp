@@ -51,11 +51,8 @@ void Store::Erase(StoreTable table, std::string_view key) {
 }
 
 void Store::Commit() {
+  if (_memoryOnly) _changed = false;
   if (!_changed) return;
-  if (_memoryOnly) {
-    _changed = false;
-    return;
-  }
   // What the listeners set is written with the rest, and asks for no commit of its own.
   beforeCommit.Fire();
   _changed = false;

@@ -202,10 +202,8 @@ class Expander {
   void ExpandRepeat(const Json& placement, const Json& given, Scope scope, std::vector<Blueprint>& into) {
     const Json repeat = Substitute(given, scope, "repeat");
     // A copy does not read how it was repeated, and a map's legend can be long.
-    Json unrepeated = Json::object();
-    for (auto member = placement.begin(); member != placement.end(); ++member) {
-      if (member.key() != "repeat") unrepeated[member.key()] = *member;
-    }
+    Json unrepeated = placement;
+    unrepeated.erase("repeat");
     scope.index = 0;
     for (const Repetition& copy : ReadRepeat(ContentValue(repeat, ContentSource(scope.Place()), "repeat"))) {
       Json changed;
