@@ -2,6 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/game_types.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -14,6 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Blocks from this size up are mapped for themselves and go back to the system when freed. Left to itself,
+/// the C library raises this bound after each such block, and the pictures and files that a level decodes
+/// once then stay in the heap for good.
+constexpr int kMappedBlock = 128 * 1024;
 constexpr int kShortestSide = 16;
 constexpr int kLongestSide = 8192;
 
@@ -39,6 +47,9 @@ fs::path FindContent() {
 }  // namespace
 
 int RunProgram(const std::function<int()>& body) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kMappedBlock);
+#endif
   const Lifetime printing;
   Log::Listen(printing, Log::Print);
   try {
