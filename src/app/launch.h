@@ -19,6 +19,7 @@ namespace Piecemeal {
 inline constexpr int kCannotStart = 2;
 
 /// Runs a program's body with the log on standard output. What it raises is one line and `kCannotStart`.
+/// Large blocks that the body frees go straight back to the system.
 int RunProgram(const std::function<int()>& body);
 
 /// How the game is started: the options that every program which runs it takes.
