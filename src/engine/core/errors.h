@@ -26,6 +26,11 @@ struct ArgumentOutOfRangeError : ArgumentError {
   using ArgumentError::ArgumentError;
 };
 
+/// An index that the list does not reach.
+struct IndexOutOfRangeError : Error {
+  using Error::Error;
+};
+
 /// The call makes no sense in the present state.
 struct InvalidOperationError : Error {
   using Error::Error;

@@ -103,7 +103,7 @@ T NextFrom(Source&& source, std::predicate<const T&> auto condition) {
   return Detail::ReportDefault<T>(matched ? "Match was last item!" : Detail::kNoMatch);
 }
 
-/// Any element with equal chance. An empty list raises `ArgumentOutOfRangeError`; any other empty
+/// Any element with equal chance. An empty list raises `IndexOutOfRangeError`; any other empty
 /// source gives the default value.
 template <Enumerable Source, class T = ElementOf<Source>>
 T GetRandomElement(Source&& source, RandomSource& random = Detail::Generator()) {

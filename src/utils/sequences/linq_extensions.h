@@ -97,16 +97,16 @@ bool In(const auto& value, const std::optional<Candidates>& candidates) {
   return candidates && In(value, *candidates);
 }
 
-/// The element at `index` taken round the list, so -1 is the last. Raises `ArgumentOutOfRangeError` for
-/// an empty list.
+/// The element at `index` taken round the list, so -1 is the last. Raises `IndexOutOfRangeError` for an
+/// empty list.
 template <ReadOnlyList List>
 ElementOf<List> Wrapped(const List& list, int index) {
   const int64_t count = std::ranges::ssize(list);
-  if (count == 0) throw ArgumentOutOfRangeError("An empty list has no element to give");
+  if (count == 0) throw IndexOutOfRangeError("Index 0 is outside an empty list");
   return std::ranges::begin(list)[(index % count + count) % count];
 }
 
-/// Any element with equal chance; raises `ArgumentOutOfRangeError` for an empty list.
+/// Any element with equal chance; raises `IndexOutOfRangeError` for an empty list.
 auto GetRandomElement(const ReadOnlyList auto& list, RandomSource& random = Detail::Generator()) {
   return Wrapped(list, random.Between(0, static_cast<int>(std::ranges::ssize(list)) - 1));
 }

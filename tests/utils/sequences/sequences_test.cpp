@@ -144,7 +144,7 @@ TEST_F(SequencesTest, RandomChoicesAndOrdersAreEven) {
     for (const int count : counts) EXPECT_NEAR(count, 500, 80);
   }
   EXPECT_THAT(CastExtensions::ToIEnumerable(shuffled), testing::UnorderedElementsAreArray(list));
-  EXPECT_THROW(GetRandomElement(Numbers{}), ArgumentOutOfRangeError);
+  EXPECT_THROW(GetRandomElement(Numbers{}), IndexOutOfRangeError);
   EXPECT_EQ(GetRandomElement(AsSequence(Numbers{})), 0);
 }
 
@@ -184,7 +184,7 @@ TEST(QueriesTest, WrappedTakesAnyIndexRoundTheList) {
   const std::string letters = "abc";
   const std::pair<int, char> cases[] = {{4, 'b'}, {-1, 'c'}, {-3, 'a'}, {INT_MIN, 'b'}};
   for (const auto& [index, letter] : cases) EXPECT_EQ(LinqExtensions::Wrapped(letters, index), letter);
-  EXPECT_THROW(LinqExtensions::Wrapped(Numbers{}, 0), ArgumentOutOfRangeError);
+  EXPECT_THROW(LinqExtensions::Wrapped(Numbers{}, 0), IndexOutOfRangeError);
 }
 
 TEST(QueriesTest, AlsoHandsBackAPlainValueUnchanged) {
