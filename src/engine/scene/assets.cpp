@@ -1,6 +1,9 @@
 #include "engine/scene/assets.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/errors.h"
+#include "engine/core/fields/type_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/content/content_files.h"
@@ -25,6 +28,12 @@ Asset* Detail::FindResource(std::string_view path, const WantedType& wanted) {
 
 Asset& Detail::Create(const TypeInfo& type, std::string name) {
   return PerRun<ContentLibrary>().Create(type, std::move(name));
+}
+
+Ref<Asset> CreateFromMenu(std::string_view path) {
+  const TypeInfo* type = PerRun<TypeRegistry>().FindByMenuEntry(path);
+  if (!type) throw ArgumentError(fmt::format("No asset is made through the menu entry \"{}\"", path));
+  return Detail::Create(*type, std::string(path.substr(path.rfind('/') + 1)));
 }
 
 Ref<SceneObject> LoadTemplate(std::string_view path) { return PerRun<ContentLibrary>().LoadTemplate(path); }

@@ -34,6 +34,10 @@ Ref<T> Create(std::string name = {}) {
   return static_cast<T&>(Detail::Create(TypeOf<T>(), std::move(name)));
 }
 
+/// A new asset with its defaults, of the class whose creation-menu entry is `path`, named as the entry's
+/// last step. Raises `ArgumentError` when no class has that entry.
+Ref<Asset> CreateFromMenu(std::string_view path);
+
 /// A new asset with the described fields of `original`.
 template <class T>
 Ref<T> Copy(Ref<T> original) {

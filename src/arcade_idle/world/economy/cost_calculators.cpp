@@ -34,7 +34,8 @@ void CostCalculator::Validate() {
 }
 
 void CostCalculatorExponential::Describe(Type<CostCalculatorExponential>& type) {
-  type.Field("baseCost", &CostCalculatorExponential::baseCost)
+  type.MenuEntry("Marvesk/Game Economy/Cost Calculator/Exponential")
+      .Field("baseCost", &CostCalculatorExponential::baseCost)
       .Field("friction", &CostCalculatorExponential::friction);
 }
 
@@ -44,7 +45,8 @@ std::vector<LevelCost> CostCalculatorExponential::GetLevelCosts(Vector2Int level
 }
 
 void CostCalculatorSoftStart::Describe(Type<CostCalculatorSoftStart>& type) {
-  type.Field("baseCost", &CostCalculatorSoftStart::baseCost)
+  type.MenuEntry("Marvesk/Game Economy/Cost Calculator/Soft")
+      .Field("baseCost", &CostCalculatorSoftStart::baseCost)
       .Field("friction", &CostCalculatorSoftStart::friction);
 }
 
@@ -56,7 +58,8 @@ std::vector<LevelCost> CostCalculatorSoftStart::GetLevelCosts(Vector2Int levels)
 }
 
 void CostCalculatorRelativeLinear::Describe(Type<CostCalculatorRelativeLinear>& type) {
-  type.Field("levelOffset", &CostCalculatorRelativeLinear::levelOffset, -kHighestPricedLevel,
+  type.MenuEntry("Marvesk/Game Economy/Cost Calculator/Relative Linear")
+      .Field("levelOffset", &CostCalculatorRelativeLinear::levelOffset, -kHighestPricedLevel,
              kHighestPricedLevel)
       .Required("source", &CostCalculatorRelativeLinear::source);
 }
@@ -70,7 +73,9 @@ std::vector<LevelCost> CostCalculatorRelativeLinear::GetLevelCosts(Vector2Int le
 }
 
 void CostCalculatorRelativeHyper::Describe(Type<CostCalculatorRelativeHyper>& type) {
-  type.Base<CostCalculatorRelativeLinear>().Field("friction", &CostCalculatorRelativeHyper::friction);
+  type.MenuEntry("Marvesk/Game Economy/Cost Calculator/Relative Hyper")
+      .Base<CostCalculatorRelativeLinear>()
+      .Field("friction", &CostCalculatorRelativeHyper::friction);
 }
 
 std::vector<LevelCost> CostCalculatorRelativeHyper::GetLevelCosts(Vector2Int levels) const {
@@ -82,7 +87,8 @@ std::vector<LevelCost> CostCalculatorRelativeHyper::GetLevelCosts(Vector2Int lev
 
 void CostCalculateRound::Describe(Type<CostCalculateRound>& type) {
   constexpr int kMostDigits = 11;
-  type.Required("costCalculator", &CostCalculateRound::costCalculator)
+  type.MenuEntry("Marvesk/Game Economy/Cost Calculator/Round")
+      .Required("costCalculator", &CostCalculateRound::costCalculator)
       .Field("digitPlacesToRoundOffFrom", &CostCalculateRound::digitPlacesToRoundOffFrom, 0, kMostDigits);
 }
 

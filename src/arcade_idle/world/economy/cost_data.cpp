@@ -9,7 +9,8 @@
 namespace Piecemeal::Marvesk::Economy {
 
 void CostData::Describe(Type<CostData>& type) {
-  type.Field("levels", &CostData::levels)
+  type.MenuEntry("Marvesk/Game Economy/New Cost Data")
+      .Field("levels", &CostData::levels)
       .Field("costPerLevelCurve", &CostData::costPerLevelCurve)
       .Field("costCalculator", &CostData::costCalculator)
       .Field("levelCosts", &CostData::levelCosts);

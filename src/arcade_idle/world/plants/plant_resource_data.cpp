@@ -19,7 +19,8 @@ Ref<SceneObject> ResourceVisualData::GetVisual(float value) const {
 
 void PlantResourceData::Describe(Type<PlantResourceData>& type) {
   using Self = PlantResourceData;
-  type.Base<ResourceData>()
+  type.MenuEntry("ArcadeIdle/ResourceData/Plant")
+      .Base<ResourceData>()
       .Field("cutSound", &Self::cutSound)
       .Field("unitReductionPerHit", &Self::unitReductionPerHit)
       .Field("unitsPerResource", &Self::unitsPerResource, 1, std::numeric_limits<int>::max())

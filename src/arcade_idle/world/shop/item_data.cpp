@@ -6,7 +6,8 @@
 namespace Piecemeal::ArcadeIdle::Shop {
 
 void ItemData::Describe(Type<ItemData>& type) {
-  type.Field("id", &ItemData::id)
+  type.MenuEntry("Zuvel/Items/Item Data")
+      .Field("id", &ItemData::id)
       .Field("preview", &ItemData::preview)
       .Field("lockedFromStart", &ItemData::lockedFromStart)
       .Field("achievedFromStart", &ItemData::achievedFromStart)

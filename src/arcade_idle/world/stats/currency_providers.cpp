@@ -7,7 +7,9 @@
 namespace Piecemeal::ArcadeIdle::CurrencyProvider {
 
 void CurrencyProviderData::Describe(Type<CurrencyProviderData>& type) {
-  type.Field("id", &CurrencyProviderData::id).Field("currencySprite", &CurrencyProviderData::currencySprite);
+  type.MenuEntry("Zuvel/CurrencyProvider")
+      .Field("id", &CurrencyProviderData::id)
+      .Field("currencySprite", &CurrencyProviderData::currencySprite);
 }
 
 void CurrencyProviderBase::Describe(Type<CurrencyProviderBase>& type) {

@@ -11,7 +11,8 @@
 namespace Piecemeal::ArcadeIdle::Stats {
 
 void Stat::Describe(Type<Stat>& type) {
-  type.Field("statPreview", &Stat::statPreview)
+  type.MenuEntry("Zuvel/Stats/New Stat")
+      .Field("statPreview", &Stat::statPreview)
       .Field("defaultValue", &Stat::defaultValue)
       .Field("currentValue", &Stat::currentValue)
       .Field("increaseByEachLevel", &Stat::increaseByEachLevel)

@@ -164,6 +164,14 @@ class Type {
     return *this;
   }
 
+  /// The creation-menu entry through which `Assets::CreateFromMenu` makes one. It is the class's own:
+  /// a class that takes over these declarations has an entry only if it names one.
+  Type& MenuEntry(std::string_view path) {
+    static_assert(std::derived_from<T, Asset>, "Only assets are made through the menu");
+    if (*_info.id == typeid(T)) _info.menuEntry = path;
+    return *this;
+  }
+
   /// A method of at most one parameter that wired events and `CallLater` may call by name.
   template <class B, class Result, class... Args>
   Type& Operation(std::string_view name, Result (B::*method)(Args...)) {

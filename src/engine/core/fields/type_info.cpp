@@ -34,7 +34,8 @@ Wire ReadWire(const FieldInfo& event, const std::type_info* argument, const Cont
 
 }  // namespace
 
-TypeInfo::TypeInfo(const std::type_info& id) : fullName(FullTypeName(id)), name(SimpleTypeName(id)) {}
+TypeInfo::TypeInfo(const std::type_info& id)
+    : id(&id), fullName(FullTypeName(id)), name(SimpleTypeName(id)) {}
 
 std::unique_ptr<Object> TypeInfo::Create() const {
   if (!construct) throw InvalidOperationError(fmt::format("{} is abstract", fullName));

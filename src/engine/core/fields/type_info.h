@@ -90,8 +90,11 @@ class TypeInfo {
     std::function<bool(const void*)> isMet;
   };
 
+  const std::type_info* id;
   std::string fullName;
   std::string name;
+  /// Where a designer makes a new one, as the path of a creation-menu entry; empty for none.
+  std::string menuEntry;
   Object* (*construct)() = nullptr;
   AssetFiles files;
   std::vector<std::unique_ptr<FieldInfo>> fields;

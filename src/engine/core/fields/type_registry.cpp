@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Piecemeal {
 
 const TypeInfo& TypeRegistry::Find(std::string_view name, const ContentValue& place) const {
@@ -22,6 +24,12 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
   std::vector<const TypeInfo*> types;
   for (const auto& [name, type] : _bySimpleName) types.push_back(type);
   return types;
+}
+
+const TypeInfo* TypeRegistry::FindByMenuEntry(std::string_view path) const {
+  const auto found = std::ranges::find(
+      _bySimpleName, path, [](const auto& entry) { return std::string_view(entry.second->menuEntry); });
+  return found == _bySimpleName.end() || path.empty() ? nullptr : found->second;
 }
 
 bool TypeRegistry::IsCalled(const TypeInfo& type, std::string_view name) {

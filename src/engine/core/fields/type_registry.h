@@ -21,6 +21,8 @@ class TypeRegistry {
   /// ("Windmill", "Farm.Windmill"). Fails at `place` when there is none or several.
   const TypeInfo& Find(std::string_view name, const ContentValue& place) const;
   std::vector<const TypeInfo*> All() const;
+  /// The class made through the creation-menu entry `path`, or null.
+  const TypeInfo* FindByMenuEntry(std::string_view path) const;
 
   /// Whether `name` is the class's name, with or without namespaces.
   static bool IsCalled(const TypeInfo& type, std::string_view name);
