@@ -20,6 +20,10 @@ Ref<ResourceGrowable> PlantOf(const Collider& collider) {
 
 }  // namespace
 
+void PlayerSensorResource::Describe(Type<PlayerSensorResource>& type) {
+  type.Inject(&PlayerSensorResource::_signalBus);
+}
+
 void PlayerSensorResource::OnTriggerEntered(Collider& other) {
   Log::Info("{}", other.Name());
   if (IsResource(other)) Log::Info("Resource tag found");
