@@ -22,6 +22,11 @@ namespace fs = std::filesystem;
 /// the C library raises this bound after each such block, and the pictures and files that a level decodes
 /// once then stay in the heap for good.
 constexpr int kMappedBlock = 128 * 1024;
+/// Fixing that bound also holds the free space that the heap keeps at its top to 128 KiB. The software
+/// renderer frees and takes back a MB or two each frame, which would then go back to the system and be
+/// faulted in again page by page: ten times the page faults, and a tenth of the frame, for 3 MB less at the
+/// peak.
+constexpr int kKeptTop = 4 * 1024 * 1024;
 constexpr int kShortestSide = 16;
 constexpr int kLongestSide = 8192;
 
@@ -49,6 +54,7 @@ fs::path FindContent() {
 int RunProgram(const std::function<int()>& body) {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kMappedBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptTop);
 #endif
   const Lifetime printing;
   Log::Listen(printing, Log::Print);
