@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,11 +49,21 @@ bool HasDesktop() {
   return driver != kOffscreenDriver && driver != "dummy";
 }
 
+/// The cores that this process may run on, which a launcher or a container may make fewer than the machine's.
+unsigned CoresToRunOn() {
+#ifdef __linux__
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
+  return std::thread::hardware_concurrency();
+}
+
 /// A software renderer starts a thread for every core, and the thread that hands it triangles then has to
 /// share one; it is the slowest, so it is given a core of its own. What the user set is kept.
 void LeaveACoreForTheGame() {
   constexpr const char* kSoftwareThreads = "LP_NUM_THREADS";
-  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned cores = CoresToRunOn();
   if (cores > 2) setenv(kSoftwareThreads, std::to_string(cores - 1).c_str(), 0);
 }
 
