@@ -22,7 +22,9 @@ struct Shared {
 };
 
 void CountDraw(size_t vertices) {
-  constexpr size_t kVerticesPerFlush = 30000;
+  // Smaller hand-overs cost more wake-ups of the renderer's threads, but they start filling sooner, and the
+  // slowest frames wait less at their end.
+  constexpr size_t kVerticesPerFlush = 10000;
   Shared& shared = PerRun<Shared>();
   ++shared.drawCalls;
   shared.unflushedVertices += vertices;
