@@ -27,9 +27,10 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
 }
 
 const TypeInfo* TypeRegistry::FindByMenuEntry(std::string_view path) const {
+  if (path.empty()) return nullptr;
   const auto found = std::ranges::find(
       _bySimpleName, path, [](const auto& entry) { return std::string_view(entry.second->menuEntry); });
-  return found == _bySimpleName.end() || path.empty() ? nullptr : found->second;
+  return found == _bySimpleName.end() ? nullptr : found->second;
 }
 
 bool TypeRegistry::IsCalled(const TypeInfo& type, std::string_view name) {
