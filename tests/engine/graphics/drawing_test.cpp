@@ -87,6 +87,25 @@ TEST_F(DrawingTest, AShadowFallsAwayFromTheSunOnGroundThatLiesBelowItsCaster) {
   EXPECT_THAT(Seen({1.4f, 0, 0}), IsNear(kOne));
 }
 
+TEST_F(DrawingTest, AThinTurnedCasterCastsAFaintShadow) {
+  Show(R"({"MeshRenderer": {"material": "unlit", "mesh": "box", "size": [20, 1, 20], "center": [0, -0.5, 0]}},
+    {"position": [0, 1, 0], "rotation": [0, 45, 0], "MeshRenderer": {"mesh": "sphere", "size": [3, 0.12, 0.12]}})");
+  const Vector3 seen = Seen({-0.7f, 0, 0});
+  EXPECT_GT(seen.r, 0.2f);
+  EXPECT_LT(seen.r, 0.9f);
+}
+
+TEST_F(DrawingTest, ACasterLongerThanTheShadowMapShadesTheGroundUnderItHoweverItIsTurned) {
+  for (const char* rotation : {"[0, 0, 0]", "[0, 30, 0]", "[0, 90, 0]"}) {
+    Show(fmt::format(
+        R"({{"MeshRenderer": {{"material": "unlit", "mesh": "box", "size": [20, 1, 20], "center": [0, -0.5, 0]}}}},
+      {{"position": [0, 2, 0], "rotation": {}, "MeshRenderer": {{"mesh": "sphere", "size": [80, 1, 1]}}}})",
+        rotation));
+    EXPECT_THAT(Seen({-1.4f, 0, -0.2f}), IsNear({0, 0, 1}, 0.05f)) << rotation;
+    EXPECT_THAT(Seen({1.5f, 0, -3}), IsNear(kOne)) << rotation;
+  }
+}
+
 TEST_F(DrawingTest, LikeMeshesAndMaterialsShareADrawCallAndLookAsTheyDoAlone) {
   Show(
       R"({"name": "Outlined", "position": [-2, 0, 0], "MeshRenderer": {"mesh": "rounded", "bevel": 0, "shadows": "Off"}},

@@ -99,9 +99,7 @@ void DrawList::AddSprite(Ref<Sprite> sprite, const Matrix& placement, const Colo
 }
 
 void DrawList::Finish() {
-  // The ground waits for the shadows, so they are handed over before the batches are put in order.
-  _shadows.Draw();
-  Gl::HandOver();
+  _shadows.Fill();
   _batches.Finish();
 }
 

@@ -1,26 +1,28 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/graphics/drawing/world_view.h"
-#include "engine/graphics/gl/render_target.h"
+#include "engine/graphics/gl/gl.h"
 #include "engine/graphics/meshes/solid.h"
-#include "engine/graphics/shader.h"
 
 namespace Piecemeal {
 
 /// The ground ahead of the camera as the sun sees it, with a soft blot for each solid that casts a shadow.
-/// A blot is two triangles whatever its solid, which a software renderer can afford, and blots merge where
-/// they overlap. A texel holds the darkness and the height of the highest caster. The blots are drawn as
-/// one array of corners rather than as instances, because a software renderer pays for each instance.
+/// Blots merge where they overlap. A texel holds the darkness and the height of the highest caster.
+///
+/// The blots are painted here rather than drawn. A software renderer finishes all the work it was given,
+/// and waits, before it lets a texture that it drew into be read; painting a few thousand texels costs less.
 class ShadowMap {
  public:
   void Begin(const WorldView& view);
   void Add(const Solid& caster);
   bool IsEmpty() const { return _blots.empty(); }
 
-  /// Leaves its own target bound.
-  void Draw();
+  /// Paints the blots and hands them over. Before anything else of the frame is drawn, so that nothing
+  /// drawn waits for the texture.
+  void Fill();
   /// Lets the program in use read it.
   void ApplyTo(Gl::Program& program) const;
 
@@ -34,20 +36,17 @@ class ShadowMap {
     float darkness;
     float top;
   };
-  struct Corner {
-    Vector2 corner;
-    Blot blot;
-  };
+  /// Darkness, then the height of the highest caster, each from 0 to 255.
+  using Texel = std::array<uint8_t, 2>;
 
   Vector2 Flatten(const Vector3& v) const { return Vector2(v.x, v.z) - _slant * v.y; }
+  void Paint(const Blot& blot);
 
   Vector3 _origin = kZero;
   Vector2 _slant{0};
   std::vector<Blot> _blots;
-  std::vector<Corner> _corners;
-  Ref<Shader> _shader;
-  Gl::Geometry _geometry;
-  Gl::RenderTarget _target;
+  std::vector<Texel> _texels;
+  Gl::Texture _texture;
 };
 
 }  // namespace Piecemeal

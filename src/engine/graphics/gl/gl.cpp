@@ -39,9 +39,10 @@ struct PixelLayout {
 };
 
 /// In the order of `PixelFormat`.
-constexpr std::array<PixelLayout, 3> kPixelLayouts{{
+constexpr std::array<PixelLayout, 4> kPixelLayouts{{
     {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR},
     {GL_R8, GL_RED, GL_UNSIGNED_BYTE, GL_LINEAR},
+    {GL_RG8, GL_RG, GL_UNSIGNED_BYTE, GL_LINEAR},
     {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST},
 }};
 
@@ -215,7 +216,6 @@ void CoverTarget() {
 void SetState(Blend blend, Depth depth, Faces faces) {
   Switch(GL_BLEND, blend != Blend::Off);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBlendEquation(blend == Blend::Brightest ? GL_MAX : GL_FUNC_ADD);
   Switch(GL_DEPTH_TEST, depth != Depth::Off);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(depth == Depth::TestAndWrite);

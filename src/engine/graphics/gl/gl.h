@@ -58,7 +58,7 @@ class Program {
   std::vector<int> _locations;
 };
 
-enum class PixelFormat { Rgba, Red, Depth };
+enum class PixelFormat { Rgba, Red, RedGreen, Depth };
 enum class Mipmaps { No, Yes };
 
 /// Filtered smoothly and clamped at its edges. The first row of its pixels lies at v = 0.
@@ -125,8 +125,8 @@ inline constexpr std::array<Vector2, 6> kSquareCorners{
 /// Draws that square with the program in use, each vertex a `vec2` at location 0.
 void CoverTarget();
 
-/// Colours are premultiplied. `Brightest` keeps the greater of each channel.
-enum class Blend { Off, Over, Brightest };
+/// Colours are premultiplied.
+enum class Blend { Off, Over };
 enum class Depth { Off, Test, TestAndWrite };
 enum class Faces { Front, Both };
 
