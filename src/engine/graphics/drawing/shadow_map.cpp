@@ -135,9 +135,9 @@ void ShadowMap::Paint(const Blot& blot) {
     for (int x = first; x <= last; ++x, point += acrossStep) {
       const float beyondX = std::abs(point.x) - core.x;
       const float beyondY = std::abs(point.y) - core.y;
-      const float outX = std::max(beyondX, 0.f);
-      const float outY = std::max(beyondY, 0.f);
-      const float outside = std::sqrt(outX * outX + outY * outY) + std::min(std::max(beyondX, beyondY), 0.f) -
+      // Only by a corner is the nearest point of the rectangle off both of its axes.
+      const float outside = (beyondX > 0 && beyondY > 0 ? std::sqrt(beyondX * beyondX + beyondY * beyondY)
+                                                        : std::max(beyondX, beyondY)) -
                             blot.cornerRadius;
       const float fade = std::min(std::max((outside + kSoftness) * kPerUnitOfFade, 0.f), 1.f);
       const float cover = 1 - fade * fade * (3 - 2 * fade);
