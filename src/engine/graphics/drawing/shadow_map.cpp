@@ -20,6 +20,7 @@ constexpr float kHighestCaster = 16;
 constexpr float kSmallestCaster = 0.1f;
 /// Shadows are shorter than the sun would make them, to stay under what casts them.
 constexpr float kLength = 0.7f;
+constexpr float kUnitsPerTexel = 2 * kHalfSpan / kTexels;
 
 /// A run of texels along a row, from `first` to `last`.
 struct Span {
@@ -56,8 +57,7 @@ Span SpanWithin(const Vector2& start, const Vector2& perStep, const Vector2& hal
 
 void ShadowMap::Begin(const WorldView& view) {
   // Moving by whole texels keeps the edges from crawling.
-  constexpr float kTexel = 2 * kHalfSpan / kTexels;
-  _origin = glm::round((view.position + view.forward * kLookAhead) / kTexel) * kTexel;
+  _origin = glm::round((view.position + view.forward * kLookAhead) / kUnitsPerTexel) * kUnitsPerTexel;
   _origin.y = view.atmosphere.groundHeight;
   const Vector3& sun = view.atmosphere.sun;
   _slant = Vector2(sun.x, sun.z) * kLength / sun.y;
@@ -88,11 +88,10 @@ void ShadowMap::Add(const Solid& caster) {
 
 void ShadowMap::Fill() {
   if (_blots.empty()) return;
-  const bool isNew = _texels.empty();
   _texels.assign(size_t{kTexels} * kTexels, {0, 0});
   for (const Blot& blot : _blots) Paint(blot);
   const auto* bytes = reinterpret_cast<const uint8_t*>(_texels.data());
-  if (isNew) {
+  if (_texture.IsEmpty()) {
     _texture.Upload({kTexels, kTexels}, Gl::PixelFormat::RedGreen, bytes);
   } else {
     _texture.UploadPart({0, 0}, {kTexels, kTexels}, Gl::PixelFormat::RedGreen, bytes);
@@ -100,7 +99,6 @@ void ShadowMap::Fill() {
 }
 
 void ShadowMap::Paint(const Blot& blot) {
-  constexpr float kUnitsPerTexel = 2 * kHalfSpan / kTexels;
   // The edge fades over this many units inside the rectangle, and a little further beyond it.
   constexpr float kSoftness = 0.17f;
   constexpr float kOuterSoftness = kSoftness * 1.4f;
@@ -130,6 +128,10 @@ void ShadowMap::Paint(const Blot& blot) {
   // Near the edge the cover falls smoothly with the distance from the rounded rectangle.
   constexpr float kPerUnitOfFade = 1 / (kOuterSoftness + kSoftness);
   const float darkness = blot.darkness * 255;
+  // Blots merge where they overlap: each texel keeps the darkest shade and the highest caster.
+  const auto deepen = [](Texel& texel, uint8_t shade, uint8_t top) {
+    texel = {std::max(texel[0], shade), std::max(texel[1], top)};
+  };
   const auto paintEdge = [&](Texel* row, const Vector2& rowStart, int first, int last) {
     Vector2 point = rowStart + acrossStep * static_cast<float>(first);
     for (int x = first; x <= last; ++x, point += acrossStep) {
@@ -143,9 +145,7 @@ void ShadowMap::Paint(const Blot& blot) {
       const float cover = 1 - fade * fade * (3 - 2 * fade);
       // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
       const auto shade = static_cast<uint8_t>(cover * darkness + 0.5f);
-      const uint8_t top = fade < 1 ? whole[1] : 0;
-      Texel& texel = row[x];
-      texel = {std::max(texel[0], shade), std::max(texel[1], top)};
+      deepen(row[x], shade, fade < 1 ? whole[1] : 0);
     }
   };
   for (int y = firstRow; y <= lastRow; ++y) {
@@ -156,9 +156,7 @@ void ShadowMap::Paint(const Blot& blot) {
     if (solidSpan.IsEmpty()) solidSpan = {blotSpan.last + 1, blotSpan.last};
     Texel* row = &_texels[static_cast<size_t>(y) * kTexels];
     paintEdge(row, rowStart, blotSpan.first, solidSpan.first - 1);
-    for (int x = solidSpan.first; x <= solidSpan.last; ++x) {
-      row[x] = {std::max(row[x][0], whole[0]), std::max(row[x][1], whole[1])};
-    }
+    for (int x = solidSpan.first; x <= solidSpan.last; ++x) deepen(row[x], whole[0], whole[1]);
     paintEdge(row, rowStart, solidSpan.last + 1, blotSpan.last);
   }
 }
