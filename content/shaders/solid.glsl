@@ -1,4 +1,5 @@
-// What the shaders of meshes share. TEXTURED and SHADOWED are defined for the batches that need them.
+// What the shaders of meshes share. TEXTURED, SHADOWED and FACING are defined for the batches that need
+// them; FACING for half a ball, which turns to face the eye.
 // A software renderer pays for every operation of the fragment stage, so keep that stage tiny.
 uniform vec3 uSun;
 
@@ -21,7 +22,7 @@ layout(location = 8) in vec4 iHighlight;
 layout(location = 9) in vec4 iShade;
 layout(location = 10) in vec4 iOutline;
 uniform mat4 uViewProjection;
-uniform vec4 uEye;  // w is 1 for half a ball, which turns to face it.
+uniform vec3 uEye;
 uniform float uGround;
 uniform vec2 uFog;  // Where it starts, and how much each unit of depth adds.
 #ifdef TEXTURED
@@ -54,13 +55,15 @@ Surface place() {
   vec3 local = mix(aAnchor.xyz, aOffset, roundness);
   vec3 normal = aNormal;
   float hull = aAnchor.w;
-  if (uEye.w > 0.0) {
-    vec3 eye = (uEye.xyz - iOrigin.xyz) * axes * shrink * shrink;
+#ifdef FACING
+  {
+    vec3 eye = (uEye - iOrigin.xyz) * axes * shrink * shrink;
     float nearness = inversesqrt(dot(eye, eye) + 1e-6);
     normal = turnedTowards(eye * nearness) * aNormal;
     // From close by, a ball hides its own equator.
     local = normal * 0.5 * inversesqrt(1.0 - hull * min(0.25 * nearness * nearness, 0.5));
   }
+#endif
   // A solid without an outline may share a batch with outlined ones; its hull shrinks to a point.
   if (hull > 0.0 && iOrigin.w == 0.0) local = vec3(0.0);
 

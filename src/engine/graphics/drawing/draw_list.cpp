@@ -155,19 +155,25 @@ void DrawList::Draw(bool translucent) {
 }
 
 bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
-  constexpr std::array<std::string_view, 4> kVariants{"", "#define TEXTURED\n", "#define SHADOWED\n",
-                                                      "#define TEXTURED\n#define SHADOWED\n"};
+  // Each combination of these is a program of its own: a software renderer pays for every branch.
+  constexpr std::array<std::string_view, 8> kVariants{"",
+                                                      "#define TEXTURED\n",
+                                                      "#define SHADOWED\n",
+                                                      "#define TEXTURED\n#define SHADOWED\n",
+                                                      "#define FACING\n",
+                                                      "#define FACING\n#define TEXTURED\n",
+                                                      "#define FACING\n#define SHADOWED\n",
+                                                      "#define FACING\n#define TEXTURED\n#define SHADOWED\n"};
   const bool shadowed = IsGround(key.layer) && !_shadows.IsEmpty();
-  Gl::Program* program =
-      key.material->shader ? key.material->shader->Use(kVariants[(key.texture ? 1 : 0) + (shadowed ? 2 : 0)])
-                           : nullptr;
+  const size_t variant = (key.texture ? 1 : 0) + (shadowed ? 2 : 0) + (key.mesh->FacesTheEye() ? 4 : 0);
+  Gl::Program* program = key.material->shader ? key.material->shader->Use(kVariants[variant]) : nullptr;
   if (!program) return false;
 
   const Atmosphere& atmosphere = _view->atmosphere;
   const Vector3 sun = Normalized(atmosphere.sun);
   const float fogShare = key.material->properties.GetFloat(kFogShare, 1);
   program->Set("uViewProjection", _view->viewProjection);
-  program->Set("uEye", Vector4(_view->position, key.mesh->FacesTheEye()));
+  program->Set("uEye", _view->position);
   program->Set("uGround", atmosphere.groundHeight);
   program->Set("uSun", sun);
   program->Set("uGleam", Normalized(sun - _view->forward));
