@@ -21,7 +21,7 @@ class DrawList {
   /// The sprite's longer side spans one unit of the x-y plane of `placement`.
   void AddSprite(Ref<Sprite> sprite, const Matrix& placement, const Color& color);
 
-  /// Puts the batches in order and draws the shadow map, which changes the bound target.
+  /// Puts the batches in order and paints the shadow map.
   void Finish();
   void DrawOpaque() { Draw(false); }
   void DrawTranslucent() { Draw(true); }

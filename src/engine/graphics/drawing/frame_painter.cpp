@@ -57,13 +57,15 @@ void FramePainter::PaintThroughEffects(const Camera& camera, const Gl::RenderTar
 
 void FramePainter::PaintWorld(const Camera& camera, const Gl::RenderTarget& target) {
   const WorldView view(camera);
+  // Handed over at once, a clear keeps a software renderer's threads busy while the solids are gathered
+  // and their shadows painted, which they would otherwise wait out.
+  target.Clear(view.atmosphere.horizon);
+  Gl::HandOver();
   _list.Begin(view, target.Size().y);
   for (MeshRenderer* renderer : Running<MeshRenderer>::All()) renderer->AddTo(_list);
   for (const SpriteRenderer* renderer : Running<SpriteRenderer>::All()) renderer->AddTo(_list);
   for (const ParticleSystem* system : Running<ParticleSystem>::All()) system->AddTo(_list);
   _list.Finish();
-
-  target.Clear(view.atmosphere.horizon);
   _list.DrawOpaque();
   PaintSky(view, target.Size());
   _list.DrawTranslucent();
