@@ -20,8 +20,8 @@ class ShadowMap {
   void Add(const Solid& caster);
   bool IsEmpty() const { return _blots.empty(); }
 
-  /// Paints the blots and hands them over. Before anything else of the frame is drawn, so that nothing
-  /// drawn waits for the texture.
+  /// Paints the blots and hands them over, before the frame's solids are drawn: a software renderer lets
+  /// the texture change only once it has finished all it was given while the texture was bound.
   void Fill();
   /// Lets the program in use read it.
   void ApplyTo(Gl::Program& program) const;
