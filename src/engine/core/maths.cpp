@@ -1,5 +1,6 @@
 #include "engine/core/maths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,10 @@ int ToInt(double value) {
 int FloorToInt(float value) { return ToInt(std::floor(value)); }
 int CeilToInt(float value) { return ToInt(std::ceil(value)); }
 int RoundToInt(float value) { return ToInt(std::nearbyint(value)); }
+
+uint8_t UnitToByte(float share) {
+  return static_cast<uint8_t>(share > 0 ? std::min(share, 1.f) * 255 + 0.5f : 0);
+}
 
 Vector2 Normalized(const Vector2& v) { return UnitOrZero(v); }
 Vector3 Normalized(const Vector3& v) { return UnitOrZero(v); }

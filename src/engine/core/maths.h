@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -59,6 +60,8 @@ int FloorToInt(float value);
 int CeilToInt(float value);
 /// Halves go to the even neighbour.
 int RoundToInt(float value);
+/// A share from 0 to 1 as the nearest byte from 0 to 255. Beyond those it saturates, and NaN gives 0.
+uint8_t UnitToByte(float share);
 
 inline float SquaredLength(const Vector2& v) { return glm::dot(v, v); }
 inline float SquaredLength(const Vector3& v) { return glm::dot(v, v); }

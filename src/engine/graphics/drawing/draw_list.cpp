@@ -26,10 +26,7 @@ constexpr float kLevelTolerance = 0.005f;
 constexpr double kShaderClockPeriod = 1000;
 
 SolidInstance::Bytes ToBytes(const Color& color) {
-  const auto byte = [](float channel) {
-    return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.f) * 255 + 0.5f : 0);
-  };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  return {UnitToByte(color.r), UnitToByte(color.g), UnitToByte(color.b), UnitToByte(color.a)};
 }
 
 bool IsFlat(const Mesh& mesh) { return mesh.shape == MeshShape::Quad || mesh.shape == MeshShape::Disc; }

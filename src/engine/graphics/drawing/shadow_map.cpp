@@ -102,7 +102,6 @@ void ShadowMap::Paint(const Blot& blot) {
   // The edge fades over this many units inside the rectangle, and a little further beyond it.
   constexpr float kSoftness = 0.17f;
   constexpr float kOuterSoftness = kSoftness * 1.4f;
-  const auto toByte = [](float share) { return static_cast<uint8_t>(RoundToInt(Clamp01(share) * 255)); };
 
   // A point's place in the blot's own frame changes by these steps from texel to texel.
   const Vector2 along = blot.direction;
@@ -119,7 +118,7 @@ void ShadowMap::Paint(const Blot& blot) {
   const float inset = (kSoftness - blot.cornerRadius) *
                       (blot.cornerRadius >= kSoftness ? glm::one_over_root_two<float>() : 1.f);
   const Vector2 solid = core - inset;
-  const Texel whole{toByte(blot.darkness), toByte(blot.top)};
+  const Texel whole{UnitToByte(blot.darkness), UnitToByte(blot.top)};
 
   const float height = std::abs(along.y) * reach.x + std::abs(along.x) * reach.y;
   const int firstRow = std::max(CeilToInt((blot.middle.y - height + kHalfSpan) / kUnitsPerTexel - 0.5f), 0);
