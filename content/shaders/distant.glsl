@@ -31,7 +31,7 @@ in vec3 vFogHazeAndClearing;
 void main() {
   vec3 air = clamp(vFogHazeAndClearing, 0.0, 1.0);
   float mist = (1.0 - air.z) * (1.0 - air.z);
-  vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-6);
+  vec3 normal = surfaceNormal(vNormal);
   finish(mix(vShaded, vLit, tone(normal)), 1.0, air.x * mix(air.y, 1.0, mist));
 }
 #endif

@@ -21,7 +21,7 @@ flat in vec3 vShaded;
 in vec4 vNormalAndFog;
 
 void main() {
-  vec3 normal = vNormalAndFog.xyz * inversesqrt(dot(vNormalAndFog.xyz, vNormalAndFog.xyz) + 1e-6);
+  vec3 normal = surfaceNormal(vNormalAndFog.xyz);
   float gleam = clamp((dot(normal, uGleam) - 0.955) * 14.0, 0.0, 0.17);
   finish(mix(vShaded, vLit.rgb, tone(normal)) + gleam, vLit.a, vNormalAndFog.w);
 }

@@ -77,6 +77,14 @@ TEST_F(DrawingTest, ABallIsWholeAndOutlinedHoweverItIsTurned) {
   }
 }
 
+TEST_F(DrawingTest, OnlyTheCapOfABallThatAWallCutsShowsInFrontOfIt) {
+  Show(R"({"MeshRenderer": {"mesh": "sphere", "size": 2, "material": "unlit", "color": "#ff0000"}},
+    {"position": [0, 0, -0.5], "MeshRenderer": {"mesh": "box", "size": [6, 6, 0.2], "material": "unlit",
+      "color": "#0000ff"}})");
+  EXPECT_THAT(Seen(kZero), IsNear({1, 0, 0}));
+  EXPECT_THAT(Seen({0.9f, 0, 0}), IsNear({0, 0, 1}));
+}
+
 TEST_F(DrawingTest, AShadowFallsAwayFromTheSunOnGroundThatLiesBelowItsCaster) {
   Show(R"({"MeshRenderer": {"material": "unlit", "mesh": "box", "size": [20, 1, 20], "center": [0, -0.5, 0]}},
     {"name": "Ball", "position": [0, 2, 0], "MeshRenderer": {"mesh": "sphere", "size": 1.5}})");
@@ -193,9 +201,12 @@ TEST_F(DrawingTest, ImageEffectsWorkOneAfterAnotherWhileEnabled) {
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnce) {
   WriteContent("shaders/broken.glsl", "nonsense");
   Show(R"({"MeshRenderer": {"mesh": "box", "material": {"shader": "broken"}}})");
-  for (const char* name :
-       {"toon", "unlit", "pattern", "water", "lines", "copy", "depth", "brightness_saturation_contrast"}) {
-    EXPECT_TRUE(Assets::Load<Shader>(name)->Use("#define TEXTURED\n#define SHADOWED\n")) << name;
+  for (const char* name : {"toon", "distant", "unlit", "land", "pattern", "water", "lines", "copy", "depth",
+                           "brightness_saturation_contrast"}) {
+    for (const char* variant :
+         {"#define TEXTURED\n#define SHADOWED\n", "#define FACING\n#define TEXTURED\n"}) {
+      EXPECT_TRUE(Assets::Load<Shader>(name)->Use(variant)) << name << " " << variant;
+    }
   }
   EXPECT_THAT(Seen(kZero), IsNear(kBackdrop));
   EXPECT_FALSE(Assets::Load<Shader>("broken")->IsSupported());

@@ -37,8 +37,9 @@ float TopOf(const Solid& solid) { return solid.bounds.position.y + solid.reach.y
 
 }  // namespace
 
-void DrawList::Begin(const WorldView& view, int height) {
+void DrawList::Begin(const WorldView& view, int height, bool multisampled) {
   _view = view;
+  _multisampled = multisampled;
   _pixelsPerUnit = static_cast<float>(height) / (2 * view.halfExtent.y);
   _batches.Clear();
   _shadows.Begin(view);
@@ -137,6 +138,7 @@ void DrawList::Draw(bool translucent) {
     const SolidBatches::Key& key = batch->key;
     if (!translucent && std::exchange(afterGround, IsGround(key.layer)) && !afterGround) Gl::HandOver();
     if ((key.layer == Layer::Translucent) != translucent || !UseMaterial(key)) continue;
+    Gl::CoverByOpacity(_multisampled && key.mesh->FacesTheEye());
     Mesh::Buffers& buffers = key.mesh->GetBuffers(key.fineness);
     buffers.geometry.SetInstances<SolidInstance>(batch->instances,
                                                  {{4, kFloats, 0},
@@ -149,6 +151,7 @@ void DrawList::Draw(bool translucent) {
                                                   {4, kBytes, offsetof(SolidInstance, outlineColor)}});
     buffers.geometry.Draw(0, batch->IndexCount(), batch->instances.size());
   }
+  Gl::CoverByOpacity(false);
 }
 
 bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
@@ -179,6 +182,7 @@ bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
   program->Set("uShadowColor", atmosphere.shadow);
   program->Set("uTime", static_cast<float>(std::fmod(Time::Now(), kShaderClockPeriod)));
   key.material->properties.ApplyTo(*program);
+  if (key.mesh->FacesTheEye()) program->Set("uSmoothEdges", _multisampled ? 1 : 0);
   if (key.texture) key.texture->GetTexture().Bind();
   if (shadowed) _shadows.ApplyTo(*program);
   return true;

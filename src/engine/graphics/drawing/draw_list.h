@@ -12,7 +12,7 @@ namespace Piecemeal {
 class DrawList {
  public:
   /// `height` is the picture's, in pixels.
-  void Begin(const WorldView& view, int height);
+  void Begin(const WorldView& view, int height, bool multisampled);
   const WorldView& View() const { return *_view; }
 
   /// False when nothing inside the sphere, nor its shadow, can be seen.
@@ -34,6 +34,7 @@ class DrawList {
 
   std::optional<WorldView> _view;
   float _pixelsPerUnit = 1;  ///< At a depth of 1.
+  bool _multisampled = false;
   SolidBatches _batches;
   ShadowMap _shadows;
   Ref<Mesh> _spriteMesh;

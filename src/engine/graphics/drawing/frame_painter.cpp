@@ -61,7 +61,7 @@ void FramePainter::PaintWorld(const Camera& camera, const Gl::RenderTarget& targ
   // and their shadows painted, which they would otherwise wait out.
   target.Clear(view.atmosphere.horizon);
   Gl::HandOver();
-  _list.Begin(view, target.Size().y);
+  _list.Begin(view, target.Size().y, target.IsMultisampled());
   for (MeshRenderer* renderer : Running<MeshRenderer>::All()) renderer->AddTo(_list);
   for (const SpriteRenderer* renderer : Running<SpriteRenderer>::All()) renderer->AddTo(_list);
   for (const ParticleSystem* system : Running<ParticleSystem>::All()) system->AddTo(_list);

@@ -230,6 +230,8 @@ void Clip(Vector2Int corner, Vector2Int size) {
 
 void Unclip() { glDisable(GL_SCISSOR_TEST); }
 
+void CoverByOpacity(bool on) { Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, on); }
+
 void FlushEarly(bool early) { PerRun<Shared>().flushesEarly = early; }
 
 void HandOver() {

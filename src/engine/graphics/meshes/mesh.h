@@ -27,7 +27,8 @@ class Mesh : public Asset {
   /// Makes a lathe faceted, with this many sides; at 0 it is smooth.
   int sides = 0;
 
-  /// A smooth ball looks the same from every side, so only half of it is built, and turned as it is drawn.
+  /// A smooth ball looks the same from every side, so it is drawn as a square turned to the eye, in which the
+  /// shader finds the ball.
   bool FacesTheEye() const { return shape == MeshShape::Sphere && sides == 0; }
 
   /// Its triangles, ready to draw.

@@ -43,22 +43,6 @@ class Builder {
     return std::move(_result);
   }
 
-  /// For the upper half of a ball. All that shows of its hull is the band just under the equator.
-  Tessellation FinishDome() {
-    _result.surfaceIndices = _result.indices.size();
-    for (size_t first = 0; first < _result.surfaceIndices; first += 3) {
-      const auto corner = [&](size_t i) { return _result.vertices[_result.indices[first + i]]; };
-      const std::array corners{corner(0), corner(1), corner(2)};
-      if (std::ranges::none_of(corners, [](const MeshVertex& vertex) { return vertex.offset.y == 0; }))
-        continue;
-      const Vector3 mirror(1, -1, 1);
-      for (const MeshVertex& vertex : corners) {
-        _result.indices.push_back(IndexOf({kZero, 1, vertex.offset * mirror, vertex.normal * mirror}));
-      }
-    }
-    return std::move(_result);
-  }
-
  private:
   static Vector3 Place(const MeshVertex& vertex) { return glm::mix(vertex.anchor, vertex.offset, 0.25f); }
   static bool Coincide(const MeshVertex& a, const MeshVertex& b) {
@@ -160,8 +144,7 @@ std::vector<MeshVertex> ProfileOf(const Mesh& mesh, Fineness fineness) {
   std::vector<MeshVertex> profile;
   switch (mesh.shape) {
     case MeshShape::Sphere:
-      AddArc(profile, kZero, mesh.FacesTheEye() ? 0 : -kQuarter, kQuarter,
-             ByFineness(fineness, 2, 3, 4) * (mesh.FacesTheEye() ? 1 : 2));
+      AddArc(profile, kZero, -kQuarter, kQuarter, ByFineness(fineness, 4, 6, 8));
       return profile;
     case MeshShape::Capsule:
       AddArc(profile, -kUp * kHalf, -kQuarter, 0, ByFineness(fineness, 2, 3, 5));
@@ -249,6 +232,15 @@ void AddBox(Builder& builder, int steps) {
 Tessellation Tessellate(const Mesh& mesh, Fineness fineness) {
   constexpr std::array<Vector2, 4> kSquare{
       {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}}};
+  // The shader turns the square to the eye, and finds the ball and its outline in each of its pixels.
+  if (mesh.FacesTheEye()) {
+    Tessellation square;
+    for (const Vector2& corner : kSquare)
+      square.vertices.push_back(Fixed(Vector3(corner * 2.f, 0), kForward));
+    square.indices = {0, 2, 1, 0, 3, 2};
+    square.surfaceIndices = square.indices.size();
+    return square;
+  }
   Builder builder;
   if (mesh.shape == MeshShape::Box) {
     AddBox(builder, ByFineness(fineness, 0, 1, 3));
@@ -261,7 +253,7 @@ Tessellation Tessellate(const Mesh& mesh, Fineness fineness) {
     Revolve(builder, ProfileOf(mesh, fineness), faceted ? mesh.sides : ByFineness(fineness, 8, 14, 24),
             faceted);
   }
-  return mesh.FacesTheEye() ? builder.FinishDome() : builder.Finish();
+  return builder.Finish();
 }
 
 }  // namespace Piecemeal
