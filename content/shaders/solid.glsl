@@ -61,6 +61,9 @@ struct Surface {
   float fog;
 };
 
+// How far an outline reaches out, in the world, from something at this depth.
+float outlineWidth(float depth) { return iOrigin.w * clamp(depth, 0.0, 30.0); }
+
 // Takes the y axis to a direction.
 mat3 turnedTowards(vec3 way) {
   vec3 side = normalize(cross(way, vec3(0.013, 1.0, 0.007)));
@@ -81,8 +84,8 @@ Surface place() {
     vec3 eye = 2.0 * (uEye - iOrigin.xyz) * axes * shrink * shrink;
     float away = length(eye);
     vec3 toEye = eye / max(away, 1e-6);
-    float outline = 2.0 * iOrigin.w * clamp((uViewProjection * vec4(iOrigin.xyz, 1.0)).w, 0.0, 30.0) * 3.0 /
-                    dot(1.0 / shrink, vec3(1.0));
+    float outline =
+        2.0 * outlineWidth((uViewProjection * vec4(iOrigin.xyz, 1.0)).w) * 3.0 / dot(1.0 / shrink, vec3(1.0));
     // The square lies where the eye's view touches the ball, and is wide enough for the outline's view.
     float reach = 1.0 + outline;
     float far = max(away, reach * 1.01);
@@ -110,7 +113,7 @@ Surface place() {
   surface.lit = mix(surface.lit, surface.shaded, hull);
   float depth = (uViewProjection * vec4(surface.position, 1.0)).w;
   surface.fog = (depth - uFog.x) * uFog.y;
-  vec3 push = axes * (normal * shrink) * (hull * iOrigin.w * clamp(depth, 0.0, 30.0));
+  vec3 push = axes * (normal * shrink) * (hull * outlineWidth(depth));
   // The line along the foot of something that stands would be lost under the ground.
   if (surface.position.y > uGround - 0.01) push.y = max(push.y, hull * (uGround + 0.01 - surface.position.y));
   gl_Position = uViewProjection * vec4(surface.position + push, 1.0);

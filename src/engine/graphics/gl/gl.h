@@ -133,9 +133,9 @@ enum class Faces { Front, Both };
 void SetState(Blend blend, Depth depth, Faces faces);
 /// Limits drawing to a rectangle of pixels counted from the bottom left, until `Unclip`.
 void Clip(Vector2Int corner, Vector2Int size);
+void Unclip();
 /// In a multisampled picture, a fragment then covers a share of a pixel's samples as large as its opacity.
 void CoverByOpacity(bool on);
-void Unclip();
 
 /// Hands work over in the middle of a frame, so that a software renderer's threads fill pixels while it is
 /// still being given triangles. It would slow a phone's tiled renderer down.
