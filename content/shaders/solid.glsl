@@ -1,6 +1,7 @@
 // What the shaders of meshes share. TEXTURED, SHADOWED and FACING are defined for the batches that need
-// them; FACING for a smooth ball, which is a square turned to the eye: the fragment stage finds the ball, and
-// its outline, in each pixel. That costs a software renderer far less than the ball's triangles would.
+// them. FACING is for a solid drawn as a square turned to the eye, a smooth BALL or a BOX with flat bevels: the
+// fragment stage finds the solid, and its outline, in each pixel. That costs a software renderer far less than
+// the solid's triangles would.
 // A software renderer pays for every operation of the fragment stage, so keep that stage tiny.
 uniform vec3 uSun;
 
@@ -9,6 +10,17 @@ float tone(vec3 normal) {
   float facing = dot(normal, uSun);
   return 0.5 * clamp(facing * 14.0 - 1.2, 0.0, 1.0) + clamp(facing * 0.62, 0.0, 0.5);
 }
+
+#ifdef SHADOWED
+uniform vec3 uShadowOrigin;
+uniform vec4 uShadowLayout;  // The sun's slant, then the scales of length and height.
+
+// Where a point lies on the shadow map, and how high above the ground as a share of the highest caster.
+vec3 onShadowMap(vec3 position) {
+  vec3 near = position - uShadowOrigin;
+  return vec3((near.xz - uShadowLayout.xy * near.y) * uShadowLayout.z + 0.5, near.y * uShadowLayout.w);
+}
+#endif
 
 #ifdef TEXTURED
 // A picture lies flat on the face that a point of the unit cube faces most.
@@ -37,20 +49,23 @@ uniform vec2 uFog;  // Where it starts, and how much each unit of depth adds.
 out vec2 vUv;
 #endif
 #ifdef SHADOWED
-uniform vec3 uShadowOrigin;
-uniform vec4 uShadowLayout;  // The sun's slant, then the scales of length and height.
 out vec3 vShadow;
 #endif
 #ifdef FACING
-// In the ball's own space, where it has a radius of 1 and p lies at axes * p / 2 + origin.
-out vec3 vBallSquare;
-flat out vec3 vBallEye;
-flat out vec3 vBallNormalX;  // Take a point of the ball to the way that it faces in the world.
-flat out vec3 vBallNormalY;
-flat out vec3 vBallNormalZ;
-flat out vec4 vBallDepth;  // Take a point of the ball to its clip z and w.
-flat out vec4 vBallW;
-flat out vec4 vBallOutline;  // Its colour, then its width in the ball's space.
+// In the solid's own space, the unit cube at axes * p + origin.
+out vec3 vThrough;  // Where the pixel's ray crosses the square.
+flat out vec3 vEye;
+flat out mat3 vToNormal;  // Takes the way that a point faces, as the solid finds it, to the world.
+flat out mat3 vAxes;
+flat out vec3 vOrigin;
+flat out vec4 vToDepth;  // Take a point to its clip z and w.
+flat out vec4 vToW;
+flat out vec4 vOutline;  // Its colour, then its width: for a ball, in the ball's space, where its radius is 1.
+#ifdef BOX
+flat out vec3 vBevel;   // Of each half of the box.
+flat out vec3 vGrowth;  // How far the outline reaches out from each face.
+flat out vec4 vFloor;   // The outline keeps to where dot(xyz, p) >= w, above the ground.
+#endif
 #endif
 
 struct Surface {
@@ -78,28 +93,60 @@ Surface place() {
   vec3 normal = aNormal;
   float hull = aAnchor.w;
 #ifdef FACING
+  // Seen from about as near as its own size, a solid with an outline would want an endless square.
+  const float kFarthestCorner = 50.0;
+  float width = outlineWidth((uViewProjection * vec4(iOrigin.xyz, 1.0)).w);
+#endif
+#ifdef BALL
   {
-    // Seen from about as near as its own size, a ball with an outline would want an endless square.
-    const float kFarthestCorner = 50.0;
     vec3 eye = 2.0 * (uEye - iOrigin.xyz) * axes * shrink * shrink;
     float away = length(eye);
     vec3 toEye = eye / max(away, 1e-6);
-    float outline =
-        2.0 * outlineWidth((uViewProjection * vec4(iOrigin.xyz, 1.0)).w) * 3.0 / dot(1.0 / shrink, vec3(1.0));
+    float outline = 2.0 * width * 3.0 / dot(1.0 / shrink, vec3(1.0));
     // The square lies where the eye's view touches the ball, and is wide enough for the outline's view.
     float reach = 1.0 + outline;
     float far = max(away, reach * 1.01);
     float plane = 1.0 / max(away, 1.0);
     float side = min((far - plane) * reach * inversesqrt(far * far - reach * reach), kFarthestCorner);
     mat3 square = turnedTowards(toEye);
-    vBallSquare = toEye * plane + (square[0] * aAnchor.x + square[2] * aAnchor.y) * side;
-    vBallEye = eye;
-    vBallNormalX = iX.xyz * shrink.x * shrink.x;
-    vBallNormalY = iY.xyz * shrink.y * shrink.y;
-    vBallNormalZ = iZ.xyz * shrink.z * shrink.z;
-    vBallOutline = vec4(mix(iColor.rgb, iOutline.rgb, iOutline.a), outline);
-    local = 0.5 * vBallSquare;
+    local = 0.5 * (toEye * plane + (square[0] * aAnchor.x + square[2] * aAnchor.y) * side);
+    vEye = 0.5 * eye;
+    vToNormal = mat3(iX.xyz * shrink.x * shrink.x, iY.xyz * shrink.y * shrink.y, iZ.xyz * shrink.z * shrink.z);
+    vOutline = vec4(mix(iColor.rgb, iOutline.rgb, iOutline.a), outline);
     normal = toEye;
+  }
+#endif
+#ifdef BOX
+  {
+    mat3 toOwn = inverse(axes);
+    vec3 toMiddle = iOrigin.xyz - uEye;
+    float away = max(length(toMiddle), 1e-6);
+    vec3 ahead = toMiddle / away;
+    // The square lies across the view through the middle, upright on the screen, and holds the outline's
+    // corners as the eye sees them.
+    vec3 across = vec3(uViewProjection[0][0], uViewProjection[1][0], uViewProjection[2][0]);
+    across = normalize(across - ahead * dot(across, ahead) + 1e-9);
+    vec3 up = cross(ahead, across);
+    vGrowth = width * shrink;
+    vec2 least = vec2(1e30);
+    vec2 most = -least;
+    for (int corner = 0; corner < 8; ++corner) {
+      vec3 side = vec3(ivec3(corner, corner >> 1, corner >> 2) & 1) - 0.5;
+      vec3 at = axes * (side * (1.0 + 2.0 * vGrowth)) + toMiddle;
+      vec2 seen = vec2(dot(at, across), dot(at, up)) / max(dot(at, ahead), away / kFarthestCorner);
+      least = min(least, seen);
+      most = max(most, seen);
+    }
+    vec2 corner = clamp(mix(least, most, step(0.0, aAnchor.xy)), -kFarthestCorner, kFarthestCorner) * away;
+    local = toOwn * (across * corner.x + up * corner.y);
+    vEye = toOwn * -toMiddle;
+    vToNormal = mat3(normalize(iX.xyz), normalize(iY.xyz), normalize(iZ.xyz));
+    vOutline = vec4(mix(iColor.rgb, iOutline.rgb, iOutline.a), width);
+    vBevel = 0.5 * roundness;
+    // Like the hull's, the line along the foot of something that stands keeps above the ground.
+    bool stands = iOrigin.y - 0.5 * (abs(iX.y) + abs(iY.y) + abs(iZ.y)) > uGround - 0.01;
+    vFloor = stands ? vec4(iX.y, iY.y, iZ.y, uGround + 0.01 - iOrigin.y) : vec4(0.0, 0.0, 0.0, -1.0);
+    normal = vec3(0.0, 0.0, 1.0);
   }
 #endif
   // A solid without an outline may share a batch with outlined ones; its hull shrinks to a point.
@@ -120,15 +167,17 @@ Surface place() {
 #ifdef FACING
   vec4 zRow = vec4(uViewProjection[0][2], uViewProjection[1][2], uViewProjection[2][2], uViewProjection[3][2]);
   vec4 wRow = vec4(uViewProjection[0][3], uViewProjection[1][3], uViewProjection[2][3], uViewProjection[3][3]);
-  vBallDepth = vec4(0.5 * (zRow.xyz * axes), dot(zRow.xyz, iOrigin.xyz) + zRow.w);
-  vBallW = vec4(0.5 * (wRow.xyz * axes), dot(wRow.xyz, iOrigin.xyz) + wRow.w);
+  vThrough = local;
+  vAxes = axes;
+  vOrigin = iOrigin.xyz;
+  vToDepth = vec4(zRow.xyz * axes, dot(zRow.xyz, iOrigin.xyz) + zRow.w);
+  vToW = vec4(wRow.xyz * axes, dot(wRow.xyz, iOrigin.xyz) + wRow.w);
 #endif
 #ifdef TEXTURED
   vUv = mapped(local, normal);
 #endif
 #ifdef SHADOWED
-  vec3 near = surface.position - uShadowOrigin;
-  vShadow = vec3((near.xz - uShadowLayout.xy * near.y) * uShadowLayout.z + 0.5, near.y * uShadowLayout.w);
+  vShadow = onShadowMap(surface.position);
 #endif
   return surface;
 }
@@ -147,47 +196,124 @@ uniform vec4 uShadowColor;
 in vec3 vShadow;
 #endif
 #ifdef FACING
-in vec3 vBallSquare;
-flat in vec3 vBallEye;
-flat in vec3 vBallNormalX;
-flat in vec3 vBallNormalY;
-flat in vec3 vBallNormalZ;
-flat in vec4 vBallDepth;
-flat in vec4 vBallW;
-flat in vec4 vBallOutline;
+in vec3 vThrough;
+flat in vec3 vEye;
+flat in mat3 vToNormal;
+flat in mat3 vAxes;
+flat in vec3 vOrigin;
+flat in vec4 vToDepth;
+flat in vec4 vToW;
+flat in vec4 vOutline;
+#ifdef BOX
+flat in vec3 vBevel;
+flat in vec3 vGrowth;
+flat in vec4 vFloor;
+#endif
 uniform bool uSmoothEdges;  // In a multisampled picture, where the cover of the edge's pixels counts.
 
-// Where the pixel's ray meets the ball or, where it misses, passes closest to it.
-struct BallPoint {
+// Where the pixel's ray meets the solid or, where it misses, its outline.
+struct Found {
   vec3 at;
-  bool onBall;
-  float cover;  // Of the pixel, by the ball and its outline; a half on their edge.
+  vec3 facing;  // The way that it faces there, before vToNormal.
+  bool onSolid;
+  float cover;  // Of the pixel, by the solid and its outline; a half on their edge.
 };
+#endif
 
-BallPoint findBall() {
-  vec3 ray = vBallSquare - vBallEye;
+#ifdef BALL
+Found findSolid() {
+  vec3 eye = 2.0 * vEye;
+  vec3 ray = 2.0 * vThrough - eye;
   float along = dot(ray, ray);
-  float toward = dot(vBallEye, ray);
-  float outside = dot(vBallEye, vBallEye) - 1.0;
+  float toward = dot(eye, ray);
+  float outside = dot(eye, eye) - 1.0;
   float meeting = toward * toward - along * outside;
-  BallPoint point;
-  point.onBall = meeting >= 0.0 && outside > 0.0;
-  vec3 closest = vBallEye - ray * toward / along;
-  point.at = point.onBall ? closest - ray * sqrt(meeting) / along : closest;
+  Found found;
+  found.onSolid = meeting >= 0.0 && outside > 0.0;
+  // Off the ball, the point that the ray passes closest to it.
+  vec3 closest = eye - ray * toward / along;
+  found.facing = found.onSolid ? closest - ray * sqrt(meeting) / along : closest;
+  found.at = 0.5 * found.facing;
   float fromMiddle = length(closest);
-  float within = 1.0 + vBallOutline.a - fromMiddle;
-  point.cover = outside > 0.0 ? clamp(within / max(fwidth(fromMiddle), 1e-6) + 0.5, 0.0, 1.0) : 0.0;
-  return point;
+  float within = 1.0 + vOutline.a - fromMiddle;
+  found.cover = outside > 0.0 ? clamp(within / max(fwidth(fromMiddle), 1e-6) + 0.5, 0.0, 1.0) : 0.0;
+  return found;
+}
+#endif
+
+#ifdef BOX
+// Narrows the span of a ray, as shares of its way, to where |from + way * share| <= reach on every axis.
+vec2 within(vec2 span, vec4 from, vec4 way, vec4 reach) {
+  vec4 across = 1.0 / mix(way, vec4(1e-20), lessThan(abs(way), vec4(1e-20)));
+  vec4 one = (-reach - from) * across;
+  vec4 other = (reach - from) * across;
+  vec4 enter = min(one, other);
+  vec4 leave = max(one, other);
+  return vec2(max(span.x, max(max(enter.x, enter.y), max(enter.z, enter.w))),
+              min(span.y, min(min(leave.x, leave.y), min(leave.z, leave.w))));
+}
+
+vec4 corners(vec3 v) { return vec4(v.x + v.y + v.z, v.x + v.y - v.z, v.x - v.y + v.z, v.y + v.z - v.x); }
+
+// Where a ray enters and leaves a box, `size` from its middle to each face, whose edges and corners are cut
+// off flat, `bevel` deep along each axis.
+vec2 throughBox(vec3 from, vec3 way, vec3 size, vec3 bevel) {
+  // Measured in bevels, each cut lies where the distances into them add up to one.
+  vec3 start = from / bevel;
+  vec3 step = way / bevel;
+  vec3 reach = size / bevel;
+  vec3 edges = reach + reach.yzx - 1.0;
+  float corner = reach.x + reach.y + reach.z - 2.0;
+  vec4 cornerStart = corners(start);
+  vec4 cornerStep = corners(step);
+  vec2 span = within(vec2(-1e30, 1e30), vec4(start, cornerStart.x), vec4(step, cornerStep.x), vec4(reach, corner));
+  span = within(span, vec4(start + start.yzx, cornerStart.y), vec4(step + step.yzx, cornerStep.y),
+                vec4(edges, corner));
+  span = within(span, vec4(start - start.yzx, cornerStart.z), vec4(step - step.yzx, cornerStep.z),
+                vec4(edges, corner));
+  // The last cut, and nothing beside it.
+  return within(span, vec4(cornerStart.w, vec3(0.0)), vec4(cornerStep.w, vec3(1.0)), vec4(corner, vec3(1e30)));
+}
+
+Found findSolid() {
+  vec3 way = vThrough - vEye;
+  vec2 box = throughBox(vEye, way, vec3(0.5), vBevel);
+  vec2 outline = throughBox(vEye, way, 0.5 + vGrowth, vBevel + vGrowth);
+  float rise = dot(vFloor.xyz, way);
+  float floorAt = (vFloor.w - dot(vFloor.xyz, vEye)) / (rise >= 0.0 ? max(rise, 1e-20) : rise);
+  outline = rise >= 0.0 ? vec2(max(outline.x, floorAt), outline.y) : vec2(outline.x, min(outline.y, floorAt));
+  Found found;
+  found.onSolid = box.x <= box.y && box.x > 0.0;
+  // An outline shows on the far side of the line's shell, as the hull of a solid made of triangles does.
+  found.at = vEye + way * (found.onSolid ? box.x : outline.y);
+  // Across a bevel, the way that it faces turns evenly from one face to the other.
+  found.facing = max(abs(found.at) - 0.5 + vBevel, 0.0) / vBevel * sign(found.at);
+  // Away from the outline's edge, where only its sign counts, the gap may leap from pixel to pixel.
+  float gap = outline.y - outline.x;
+  gap = gap > -1.0 ? min(gap, 1.0) : -1.0;
+  found.cover = outline.x > 0.0 ? clamp(gap / max(fwidth(gap), 1e-6) + 0.5, 0.0, 1.0) : 0.0;
+  return found;
 }
 #endif
 
 // The way that the surface faces, from what the vertices gave.
 vec3 surfaceNormal(vec3 normal) {
 #ifdef FACING
-  vec3 at = findBall().at;
-  normal = vBallNormalX * at.x + vBallNormalY * at.y + vBallNormalZ * at.z;
+  normal = vToNormal * findSolid().facing;
 #endif
   return normal * inversesqrt(dot(normal, normal) + 1e-6);
+}
+
+#ifdef FACING
+vec3 inWorld(vec3 at) { return vAxes * at + vOrigin; }
+#endif
+
+// Where the surface lies in the world, from what the vertices gave.
+vec3 surfacePosition(vec3 position) {
+#ifdef FACING
+  position = inWorld(findSolid().at);
+#endif
+  return position;
 }
 
 // Writes the pixel, with the texture, the cast shadows and the fog.
@@ -195,14 +321,20 @@ void finish(vec3 color, float opacity, float fog) {
 #ifdef TEXTURED
   vec2 uv = vUv;
 #endif
+#ifdef SHADOWED
+  vec3 shadow = vShadow;
+#endif
 #ifdef FACING
-  BallPoint ball = findBall();
-  if (ball.cover <= (uSmoothEdges ? 0.0 : 0.5)) discard;
-  if (!ball.onBall && vBallOutline.a > 0.0) color = vBallOutline.rgb;
-  vec4 at = vec4(ball.at, 1.0);
-  gl_FragDepth = 0.5 + 0.5 * dot(vBallDepth, at) / dot(vBallW, at);
+  Found found = findSolid();
+  if (!(found.cover > (uSmoothEdges ? 0.0 : 0.5))) discard;
+  if (!found.onSolid && vOutline.a > 0.0) color = vOutline.rgb;
+  vec4 at = vec4(found.at, 1.0);
+  gl_FragDepth = 0.5 + 0.5 * dot(vToDepth, at) / dot(vToW, at);
 #ifdef TEXTURED
-  uv = mapped(0.5 * ball.at, ball.at);
+  uv = mapped(found.at, found.facing);
+#endif
+#ifdef SHADOWED
+  shadow = onShadowMap(inWorld(found.at));
 #endif
 #endif
 #ifdef TEXTURED
@@ -215,12 +347,12 @@ void finish(vec3 color, float opacity, float fog) {
 #endif
 #endif
 #ifdef SHADOWED
-  vec2 blot = texture(uShadowMap, vShadow.xy).rg;
-  color *= mix(vec3(1.0), uShadowColor.rgb, blot.g > vShadow.z ? blot.r : 0.0);
+  vec2 blot = texture(uShadowMap, shadow.xy).rg;
+  color *= mix(vec3(1.0), uShadowColor.rgb, blot.g > shadow.z ? blot.r : 0.0);
 #endif
   oColor = vec4(mix(color, uFogColor.rgb, clamp(fog, 0.0, 1.0)), 1.0) * opacity;
 #ifdef FACING
-  if (uSmoothEdges) oColor.a *= ball.cover;
+  if (uSmoothEdges) oColor.a *= found.cover;
 #endif
 }
 #endif

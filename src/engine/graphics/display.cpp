@@ -63,9 +63,9 @@ unsigned CoresToRunOn() {
 /// share one; it is the slowest, so it is given a core of its own. What the user set is kept.
 void LeaveACoreForTheGame() {
   constexpr const char* kSoftwareThreads = "LP_NUM_THREADS";
-  // Every hand-over wakes each thread. Past eight, on a window of a phone's shape, the waking costs the
+  // Every hand-over wakes each thread. Past sixteen, on a window of a phone's shape, the waking costs the
   // game's thread more than the threads save.
-  constexpr unsigned kMostThreads = 8;
+  constexpr unsigned kMostThreads = 16;
   const unsigned cores = CoresToRunOn();
   if (cores > 2) setenv(kSoftwareThreads, std::to_string(std::min(cores - 1, kMostThreads)).c_str(), 0);
 }

@@ -85,14 +85,54 @@ TEST_F(DrawingTest, OnlyTheCapOfABallThatAWallCutsShowsInFrontOfIt) {
   EXPECT_THAT(Seen({0.9f, 0, 0}), IsNear({0, 0, 1}));
 }
 
-TEST_F(DrawingTest, AShadowFallsAwayFromTheSunOnGroundThatLiesBelowItsCaster) {
-  Show(R"({"MeshRenderer": {"material": "unlit", "mesh": "box", "size": [20, 1, 20], "center": [0, -0.5, 0]}},
-    {"name": "Ball", "position": [0, 2, 0], "MeshRenderer": {"mesh": "sphere", "size": 1.5}})");
-  EXPECT_THAT(Seen({-1.4f, 0, 0}), IsNear({0, 0, 1}, 0.05f));
-  EXPECT_THAT(Seen({1.4f, 0, 0}), IsNear(kOne));
+TEST_F(DrawingTest, ABevelledBoxIsWholeHoweverItIsTurnedAndOutlinedAlongItsEdges) {
+  const auto show = [&](std::string_view rotation) {
+    Show(fmt::format(
+        R"({{"rotation": {}, "MeshRenderer": {{"mesh": "rounded", "size": 2, "bevel": 0.15, "outline": 10,
+      "shadows": "Off", "material": {{"shader": "unlit", "properties": {{"_Color": "#ff0000",
+      "_OutlineColor": "#00ff00"}}}}}}}})",
+        rotation));
+  };
+  for (const char* rotation : {"[0, 0, 0]", "[0, 45, 0]", "[-45, 0, 0]", "[20, 110, 70]"}) {
+    show(rotation);
+    const Vector3 up = Camera::Main()->transform().Rotation() * kUp;
+    EXPECT_THAT(Seen(kZero), IsNear({1, 0, 0})) << rotation;
+    for (const Vector3& way : {kRight, -kRight, up, -up}) {
+      EXPECT_THAT(Seen(way * 0.9f), IsNear({1, 0, 0})) << rotation;
+      EXPECT_THAT(Seen(way * 2.2f), IsNear(kBackdrop)) << rotation;
+    }
+  }
+  // Turned an eighth, the box shows an upright edge at each side, where the bevel cuts it back.
+  show("[0, 45, 0]");
+  EXPECT_THAT(Seen({1.25f, 0, 0}), IsNear({1, 0, 0}));
+  EXPECT_THAT(Seen({1.37f, 0, 0}), IsNear({0, 1, 0}));
+  EXPECT_THAT(Seen({1.75f, 0, 0}), IsNear(kBackdrop));
+}
 
-  Named("Ball")->transform().SetPosition({0, -2, 0});
-  EXPECT_THAT(Seen({1.4f, 0, 0}), IsNear(kOne));
+TEST_F(DrawingTest, ABevelledBoxThatAWallCutsShowsOnlyInFrontOfIt) {
+  Show(
+      R"({"MeshRenderer": {"mesh": "rounded", "size": 2, "bevel": 0.2, "material": "unlit", "color": "#ff0000"}},
+    {"position": [0, 0, -0.5], "MeshRenderer": {"mesh": "box", "size": [6, 6, 0.2], "material": "unlit",
+      "color": "#0000ff"}})");
+  EXPECT_THAT(Seen({0, 0, -1}), IsNear({1, 0, 0}));
+  EXPECT_THAT(Seen({0, 1, -0.8f}), IsNear({1, 0, 0}));
+  EXPECT_THAT(Seen({0, 1, 0.5f}), IsNear({0, 0, 1}));
+}
+
+TEST_F(DrawingTest, AShadowFallsAwayFromTheSunOnGroundThatLiesBelowItsCaster) {
+  // Sharp, and with bevels that the shader finds in each pixel.
+  for (const char* ground : {R"("mesh": "box")", R"("mesh": "rounded", "bevel": 0.2)"}) {
+    Show(fmt::format(
+        R"({{"position": [6, 0, 6], "MeshRenderer": {{"material": "unlit", {}, "size": [30, 1, 30],
+        "center": [0, -0.5, 0]}}}},
+      {{"name": "Ball", "position": [0, 2, 0], "MeshRenderer": {{"mesh": "sphere", "size": 1.5}}}})",
+        ground));
+    EXPECT_THAT(Seen({-1.4f, 0, 0}), IsNear({0, 0, 1}, 0.05f)) << ground;
+    EXPECT_THAT(Seen({1.4f, 0, 0}), IsNear(kOne)) << ground;
+
+    Named("Ball")->transform().SetPosition({0, -2, 0});
+    EXPECT_THAT(Seen({1.4f, 0, 0}), IsNear(kOne)) << ground;
+  }
 }
 
 TEST_F(DrawingTest, AThinTurnedCasterCastsAFaintShadow) {
@@ -204,7 +244,8 @@ TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnce) {
   for (const char* name : {"toon", "distant", "unlit", "land", "pattern", "water", "lines", "copy", "depth",
                            "brightness_saturation_contrast"}) {
     for (const char* variant :
-         {"#define TEXTURED\n#define SHADOWED\n", "#define FACING\n#define TEXTURED\n"}) {
+         {"#define TEXTURED\n#define SHADOWED\n", "#define FACING\n#define BALL\n#define TEXTURED\n",
+          "#define FACING\n#define BOX\n#define TEXTURED\n#define SHADOWED\n"}) {
       EXPECT_TRUE(Assets::Load<Shader>(name)->Use(variant)) << name << " " << variant;
     }
   }

@@ -45,7 +45,9 @@ TEST_F(GraphicsTest, MeshesThatAreBuiltWholeAreClosedAndFaceOutwards) {
   for (const char* name : {"rounded", "capsule", "cylinder", "cone", "dome", "torus", "pyramid", "gem",
                            "rock", "roof", "wedge", "star", "arrow"}) {
     for (const Fineness fineness : {Fineness::Low, Fineness::Medium, Fineness::High}) {
-      const Tessellation shape = Tessellate(*Assets::Load<Mesh>(name), fineness);
+      const Ref<Mesh> mesh = Assets::Load<Mesh>(name);
+      if (mesh->FacingAt(fineness) != Facing::None) continue;
+      const Tessellation shape = Tessellate(*mesh, fineness);
       const auto corner = [&](size_t index) {
         const MeshVertex& vertex = shape.vertices.at(shape.indices[index]);
         return glm::mix(vertex.anchor, vertex.offset, 0.3f);

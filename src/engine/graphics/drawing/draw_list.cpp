@@ -138,7 +138,7 @@ void DrawList::Draw(bool translucent) {
     const SolidBatches::Key& key = batch->key;
     if (!translucent && std::exchange(afterGround, IsGround(key.layer)) && !afterGround) Gl::HandOver();
     if ((key.layer == Layer::Translucent) != translucent || !UseMaterial(key)) continue;
-    Gl::CoverByOpacity(_multisampled && key.mesh->FacesTheEye());
+    Gl::CoverByOpacity(_multisampled && key.mesh->FacingAt(key.fineness) != Facing::None);
     Mesh::Buffers& buffers = key.mesh->GetBuffers(key.fineness);
     buffers.geometry.SetInstances<SolidInstance>(batch->instances,
                                                  {{4, kFloats, 0},
@@ -156,16 +156,18 @@ void DrawList::Draw(bool translucent) {
 
 bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
   // Each combination of these is a program of its own: a software renderer pays for every branch.
-  constexpr std::array<std::string_view, 8> kVariants{"",
-                                                      "#define TEXTURED\n",
-                                                      "#define SHADOWED\n",
-                                                      "#define TEXTURED\n#define SHADOWED\n",
-                                                      "#define FACING\n",
-                                                      "#define FACING\n#define TEXTURED\n",
-                                                      "#define FACING\n#define SHADOWED\n",
-                                                      "#define FACING\n#define TEXTURED\n#define SHADOWED\n"};
+  static const std::array<std::string, 12> kVariants = [] {
+    std::array<std::string, 12> variants;
+    for (size_t variant = 0; variant < variants.size(); ++variant) {
+      variants[variant] =
+          std::string(variant & 1 ? "#define TEXTURED\n" : "") + (variant & 2 ? "#define SHADOWED\n" : "") +
+          std::array{"", "#define FACING\n#define BALL\n", "#define FACING\n#define BOX\n"}[variant / 4];
+    }
+    return variants;
+  }();
+  const Facing facing = key.mesh->FacingAt(key.fineness);
   const bool shadowed = IsGround(key.layer) && !_shadows.IsEmpty();
-  const size_t variant = (key.texture ? 1 : 0) + (shadowed ? 2 : 0) + (key.mesh->FacesTheEye() ? 4 : 0);
+  const size_t variant = (key.texture ? 1 : 0) + (shadowed ? 2 : 0) + 4 * static_cast<size_t>(facing);
   Gl::Program* program = key.material->shader ? key.material->shader->Use(kVariants[variant]) : nullptr;
   if (!program) return false;
 
@@ -182,7 +184,7 @@ bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
   program->Set("uShadowColor", atmosphere.shadow);
   program->Set("uTime", static_cast<float>(std::fmod(Time::Now(), kShaderClockPeriod)));
   key.material->properties.ApplyTo(*program);
-  if (key.mesh->FacesTheEye()) program->Set("uSmoothEdges", _multisampled ? 1 : 0);
+  if (facing != Facing::None) program->Set("uSmoothEdges", _multisampled ? 1 : 0);
   if (key.texture) key.texture->GetTexture().Bind();
   if (shadowed) _shadows.ApplyTo(*program);
   return true;

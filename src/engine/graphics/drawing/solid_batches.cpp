@@ -18,6 +18,12 @@ bool CanHost(const SolidBatches::Key& host, const SolidBatches::Key& guest, bool
          host.mesh->HasTrianglesOf(*guest.mesh) && host.material->SharesDrawCallWith(*guest.material);
 }
 
+/// What it costs to draw the solids of `guest` with the triangles of `host`.
+size_t MoreTriangles(const SolidBatches::Batch& host, const SolidBatches::Batch& guest) {
+  const size_t more = host.IndexCount() - std::min(host.IndexCount(), guest.IndexCount());
+  return more / 3 * guest.instances.size();
+}
+
 }  // namespace
 
 size_t SolidBatches::Batch::IndexCount() const {
@@ -59,7 +65,7 @@ void SolidBatches::Merge(size_t mostTriangles, bool mayRefine) {
   for (Batch*& guest : _ordered) {
     const auto host = std::ranges::find_if(_ordered, [&](const Batch* other) {
       return other && other != guest && CanHost(other->key, guest->key, mayRefine) &&
-             (other->IndexCount() - guest->IndexCount()) / 3 * guest->instances.size() <= mostTriangles;
+             MoreTriangles(*other, *guest) <= mostTriangles;
     });
     if (host == _ordered.end()) continue;
     std::ranges::copy(guest->instances, std::back_inserter((*host)->instances));

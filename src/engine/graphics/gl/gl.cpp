@@ -230,7 +230,11 @@ void Clip(Vector2Int corner, Vector2Int size) {
 
 void Unclip() { glDisable(GL_SCISSOR_TEST); }
 
-void CoverByOpacity(bool on) { Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, on); }
+void CoverByOpacity(bool on) {
+  Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, on);
+  // The opacity is spent on the cover, and the picture stays as opaque as it was.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, on ? GL_FALSE : GL_TRUE);
+}
 
 void FlushEarly(bool early) { PerRun<Shared>().flushesEarly = early; }
 

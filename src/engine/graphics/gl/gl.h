@@ -134,7 +134,8 @@ void SetState(Blend blend, Depth depth, Faces faces);
 /// Limits drawing to a rectangle of pixels counted from the bottom left, until `Unclip`.
 void Clip(Vector2Int corner, Vector2Int size);
 void Unclip();
-/// In a multisampled picture, a fragment then covers a share of a pixel's samples as large as its opacity.
+/// In a multisampled picture, a fragment then covers a share of a pixel's samples as large as its opacity,
+/// and leaves their opacity alone.
 void CoverByOpacity(bool on);
 
 /// Hands work over in the middle of a frame, so that a software renderer's threads fill pixels while it is

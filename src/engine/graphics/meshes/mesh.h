@@ -14,6 +14,10 @@ namespace Piecemeal {
 /// its points (x, y), an outline that can all be seen from (0, 0), along the z axis.
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Torus, Quad, Disc, Lathe, Prism };
 
+/// What the shader finds in each pixel of a square turned to the eye, where that costs a software renderer
+/// far less than the shape's triangles would.
+enum class Facing { None, Ball, Box };
+
 /// A shape that fills the cube from -0.5 to 0.5, to be stretched by whatever shows it.
 class Mesh : public Asset {
  public:
@@ -27,9 +31,12 @@ class Mesh : public Asset {
   /// Makes a lathe faceted, with this many sides; at 0 it is smooth.
   int sides = 0;
 
-  /// A smooth ball looks the same from every side, so it is drawn as a square turned to the eye, in which the
-  /// shader finds the ball.
-  bool FacesTheEye() const { return shape == MeshShape::Sphere && sides == 0; }
+  bool IsSmoothBall() const { return shape == MeshShape::Sphere && sides == 0; }
+  /// A smooth ball is drawn so at every fineness, and a box at the one whose bevels are flat.
+  Facing FacingAt(Fineness fineness) const {
+    if (IsSmoothBall()) return Facing::Ball;
+    return shape == MeshShape::Box && fineness == Fineness::Medium ? Facing::Box : Facing::None;
+  }
 
   /// Its triangles, ready to draw.
   struct Buffers {

@@ -41,7 +41,7 @@ Solid::Solid(Ref<Mesh> shown, const Matrix& placement, std::optional<float> beve
 
 Fineness Solid::FinenessAt(float pixelsPerUnit) const {
   // Its shader draws a smooth ball whole at every size.
-  if (mesh->FacesTheEye()) return Fineness::Low;
+  if (mesh->IsSmoothBall()) return Fineness::Low;
   // The radii, in pixels, from which a curve is worth the medium and the high fineness.
   constexpr Vector2 kBevelSteps{2.2f, 13};
   constexpr Vector2 kCurveSteps{15, 48};

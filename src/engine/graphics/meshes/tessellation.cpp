@@ -232,8 +232,8 @@ void AddBox(Builder& builder, int steps) {
 Tessellation Tessellate(const Mesh& mesh, Fineness fineness) {
   constexpr std::array<Vector2, 4> kSquare{
       {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}}};
-  // The shader turns the square to the eye, and finds the ball and its outline in each of its pixels.
-  if (mesh.FacesTheEye()) {
+  // The shader turns the square to the eye, and finds the solid and its outline in each of its pixels.
+  if (mesh.FacingAt(fineness) != Facing::None) {
     Tessellation square;
     for (const Vector2& corner : kSquare)
       square.vertices.push_back(Fixed(Vector3(corner * 2.f, 0), kForward));
