@@ -60,7 +60,7 @@ flat out mat3 vAxes;
 flat out vec3 vOrigin;
 flat out vec4 vToDepth;  // Take a point to its clip z and w.
 flat out vec4 vToW;
-flat out vec4 vOutline;  // Its colour, then its width: for a ball, in the ball's space, where its radius is 1.
+flat out vec4 vOutline;  // Its colour, then its width: in the world, or for a ball in its space of radius 1.
 #ifdef BOX
 flat out vec3 vBevel;   // Of each half of the box.
 flat out vec3 vGrowth;  // How far the outline reaches out from each face.
@@ -96,6 +96,7 @@ Surface place() {
   // Seen from about as near as its own size, a solid with an outline would want an endless square.
   const float kFarthestCorner = 50.0;
   float width = outlineWidth((uViewProjection * vec4(iOrigin.xyz, 1.0)).w);
+  vOutline = vec4(mix(iColor.rgb, iOutline.rgb, iOutline.a), width);
 #endif
 #ifdef BALL
   {
@@ -112,7 +113,7 @@ Surface place() {
     local = 0.5 * (toEye * plane + (square[0] * aAnchor.x + square[2] * aAnchor.y) * side);
     vEye = 0.5 * eye;
     vToNormal = mat3(iX.xyz * shrink.x * shrink.x, iY.xyz * shrink.y * shrink.y, iZ.xyz * shrink.z * shrink.z);
-    vOutline = vec4(mix(iColor.rgb, iOutline.rgb, iOutline.a), outline);
+    vOutline.a = outline;
     normal = toEye;
   }
 #endif
@@ -141,7 +142,6 @@ Surface place() {
     local = toOwn * (across * corner.x + up * corner.y);
     vEye = toOwn * -toMiddle;
     vToNormal = mat3(normalize(iX.xyz), normalize(iY.xyz), normalize(iZ.xyz));
-    vOutline = vec4(mix(iColor.rgb, iOutline.rgb, iOutline.a), width);
     vBevel = 0.5 * roundness;
     // Like the hull's, the line along the foot of something that stands keeps above the ground.
     bool stands = iOrigin.y - 0.5 * (abs(iX.y) + abs(iY.y) + abs(iZ.y)) > uGround - 0.01;
