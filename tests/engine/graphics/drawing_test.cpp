@@ -85,6 +85,15 @@ TEST_F(DrawingTest, OnlyTheCapOfABallThatAWallCutsShowsInFrontOfIt) {
   EXPECT_THAT(Seen({0.9f, 0, 0}), IsNear({0, 0, 1}));
 }
 
+TEST_F(DrawingTest, APictureOfTheScreenIsOpaqueAlongTheSmoothedEdgesOfBallsAndBoxes) {
+  Show(R"({"position": [-1.5, 0, 0], "MeshRenderer": {"mesh": "sphere", "size": 2, "outline": 10}},
+    {"position": [1.5, 0, 0], "MeshRenderer": {"mesh": "rounded", "size": 2, "bevel": 0.15, "outline": 10}})");
+  const Picture picture = Display::Current()->Capture();
+  size_t seeThrough = 0;
+  for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) seeThrough += picture.pixels[alpha] < 255;
+  EXPECT_EQ(seeThrough, 0);
+}
+
 TEST_F(DrawingTest, ABevelledBoxIsWholeHoweverItIsTurnedAndOutlinedAlongItsEdges) {
   const auto show = [&](std::string_view rotation) {
     Show(fmt::format(
