@@ -326,6 +326,7 @@ void finish(vec3 color, float opacity, float fog) {
 #endif
 #ifdef FACING
   Found found = findSolid();
+  // Written so that a cover that is not a number counts as none.
   if (!(found.cover > (uSmoothEdges ? 0.0 : 0.5))) discard;
   if (!found.onSolid && vOutline.a > 0.0) color = vOutline.rgb;
   vec4 at = vec4(found.at, 1.0);
