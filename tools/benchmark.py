@@ -6,6 +6,8 @@ draws when given "draw", and its last line is "N ms per frame". It runs before a
 and times are given as multiples of its frame, so that figures from different machines can be compared.
 With software drawing the floor's drawn frame shortens as processors are added, while the game's frame is
 held up by the one thread that hands its triangles over, so compare figures taken on as many processors.
+The renderer keeps the shaders that it compiles on disk, so a player meets them compiled from the second
+launch on. Every level is opened once, to fill that cache, before anything is measured.
 Build with `./play --build-only` first, and keep the machine quiet.
 """
 
@@ -69,6 +71,16 @@ def between_floors(floor_command, script, *options):
     return game, json.loads(game.last_line), [before, run(*floor_command)]
 
 
+def warm_up(playthroughs):
+    """Opens each level as its playthrough does, and lets it show for a moment."""
+    for path in playthroughs:
+        lines = path.read_text().splitlines()
+        opened = next(i for i, line in enumerate(lines) if line.startswith("until-text")) + 1
+        script = "\n".join([*lines[:opened], "wait 2", ""])
+        subprocess.run([PROGRAMS / "playtest", "-", "--draw", "--size", "540x960"], input=script, text=True,
+                       stdout=subprocess.DEVNULL, env=SOFTWARE_DRAWING, check=True)
+
+
 def measure_level(floor, script):
     """The figures that have a budget, and a line of what lies behind them."""
     _, undrawn, floors = between_floors([floor], script)
@@ -106,11 +118,12 @@ def cell(figure, budget):
     return f"{round(figure, 2):g}{'!' if figure > budget else ' '}".rjust(14)
 
 
-def report(floor, playthroughs):
+def report(floor, playthroughs, every_playthrough):
     """Prints the table as it is measured, and says whether every figure is within its budget."""
     print(f"on {len(os.sched_getaffinity(0))} processors")
     print(" " * 10 + "".join(f"{name} ".rjust(14) for name in BUDGETS))
     print("budget".ljust(10) + "".join(cell(budget, budget) for budget in BUDGETS.values()))
+    warm_up(every_playthrough)
     within = True
     for path in playthroughs:
         figures, detail = measure_level(floor, path.read_text() + EPILOGUE)
@@ -133,7 +146,9 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         floor = arguments.floor.resolve()
         floor = build_floor(floor, folder) if floor.suffix == ".cpp" else floor
-        return 0 if report(floor, [found[level] for level in arguments.levels or sorted(found)]) else 1
+        every_playthrough = [found[level] for level in sorted(found)]
+        playthroughs = [found[level] for level in arguments.levels] or every_playthrough
+        return 0 if report(floor, playthroughs, every_playthrough) else 1
 
 
 if __name__ == "__main__":
