@@ -1,7 +1,7 @@
 // What the shaders of meshes share. TEXTURED, SHADOWED and FACING are defined for the batches that need
-// them. FACING is for a solid drawn as a square turned to the eye, a smooth BALL or a BOX with flat bevels: the
-// fragment stage finds the solid, and its outline, in each pixel. That costs a software renderer far less than
-// the solid's triangles would.
+// them. FACING is for a solid drawn as a square turned to the eye, a smooth BALL, a BOX with flat bevels or a
+// CYLINDER with sharp rims: the fragment stage finds the solid, and its outline, in each pixel. That costs a
+// software renderer far less than the solid's triangles would.
 // A software renderer pays for every operation of the fragment stage, so keep that stage tiny.
 uniform vec3 uSun;
 
@@ -62,7 +62,9 @@ flat out vec4 vToDepth;  // Take a point to its clip z and w.
 flat out vec4 vToW;
 flat out vec4 vOutline;  // Its colour, then its width: in the world, or for a ball in its space of radius 1.
 #ifdef BOX
-flat out vec3 vBevel;   // Of each half of the box.
+flat out vec3 vBevel;  // Of each half of the box.
+#endif
+#if defined(BOX) || defined(CYLINDER)
 flat out vec3 vGrowth;  // How far the outline reaches out from each face.
 flat out vec4 vFloor;   // The outline keeps to where dot(xyz, p) >= w, above the ground.
 #endif
@@ -84,6 +86,13 @@ mat3 turnedTowards(vec3 way) {
   vec3 side = normalize(cross(way, vec3(0.013, 1.0, 0.007)));
   return mat3(side, way, cross(side, way));
 }
+
+#if defined(BALL) || defined(CYLINDER)
+// Takes the way that a point of the unstretched solid faces to the world, however the axes stretch it.
+mat3 stretchedNormals(vec3 shrink) {
+  return mat3(iX.xyz * shrink.x * shrink.x, iY.xyz * shrink.y * shrink.y, iZ.xyz * shrink.z * shrink.z);
+}
+#endif
 
 Surface place() {
   mat3 axes = mat3(iX.xyz, iY.xyz, iZ.xyz);
@@ -112,12 +121,12 @@ Surface place() {
     mat3 square = turnedTowards(toEye);
     local = 0.5 * (toEye * plane + (square[0] * aAnchor.x + square[2] * aAnchor.y) * side);
     vEye = 0.5 * eye;
-    vToNormal = mat3(iX.xyz * shrink.x * shrink.x, iY.xyz * shrink.y * shrink.y, iZ.xyz * shrink.z * shrink.z);
+    vToNormal = stretchedNormals(shrink);
     vOutline.a = outline;
     normal = toEye;
   }
 #endif
-#ifdef BOX
+#if defined(BOX) || defined(CYLINDER)
   {
     mat3 toOwn = inverse(axes);
     vec3 toMiddle = iOrigin.xyz - uEye;
@@ -141,8 +150,12 @@ Surface place() {
     vec2 corner = clamp(mix(least, most, step(0.0, aAnchor.xy)), -kFarthestCorner, kFarthestCorner) * away;
     local = toOwn * (across * corner.x + up * corner.y);
     vEye = toOwn * -toMiddle;
+#ifdef BOX
     vToNormal = mat3(normalize(iX.xyz), normalize(iY.xyz), normalize(iZ.xyz));
     vBevel = 0.5 * roundness;
+#else
+    vToNormal = stretchedNormals(shrink);
+#endif
     // Like the hull's, the line along the foot of something that stands keeps above the ground.
     bool stands = iOrigin.y - 0.5 * (abs(iX.y) + abs(iY.y) + abs(iZ.y)) > uGround - 0.01;
     vFloor = stands ? vec4(iX.y, iY.y, iZ.y, uGround + 0.01 - iOrigin.y) : vec4(0.0, 0.0, 0.0, -1.0);
@@ -206,6 +219,8 @@ flat in vec4 vToW;
 flat in vec4 vOutline;
 #ifdef BOX
 flat in vec3 vBevel;
+#endif
+#if defined(BOX) || defined(CYLINDER)
 flat in vec3 vGrowth;
 flat in vec4 vFloor;
 #endif
@@ -237,6 +252,29 @@ Found findSolid() {
   float fromMiddle = length(closest);
   float within = 1.0 + vOutline.a - fromMiddle;
   found.cover = outside > 0.0 ? clamp(within / max(fwidth(fromMiddle), 1e-6) + 0.5, 0.0, 1.0) : 0.0;
+  return found;
+}
+#endif
+
+#if defined(BOX) || defined(CYLINDER)
+// The span of the ray within the outline's shell, cut where the shell would sink under the ground.
+vec2 aboveFloor(vec2 outline, vec3 way) {
+  float rise = dot(vFloor.xyz, way);
+  float floorAt = (vFloor.w - dot(vFloor.xyz, vEye)) / (rise >= 0.0 ? max(rise, 1e-20) : rise);
+  return rise >= 0.0 ? vec2(max(outline.x, floorAt), outline.y)
+                     : vec2(outline.x, min(outline.y, floorAt));
+}
+
+// Where the ray meets the solid, at the start of its span `solid`, or else the far side of the outline's
+// shell, as the hull of a solid made of triangles shows it.
+Found meeting(vec3 way, vec2 solid, vec2 outline) {
+  Found found;
+  found.onSolid = solid.x <= solid.y && solid.x > 0.0;
+  found.at = vEye + way * (found.onSolid ? solid.x : outline.y);
+  // Away from the outline's edge, where only its sign counts, the gap may leap from pixel to pixel.
+  float gap = outline.y - outline.x;
+  gap = gap > -1.0 ? min(gap, 1.0) : -1.0;
+  found.cover = outline.x > 0.0 ? clamp(gap / max(fwidth(gap), 1e-6) + 0.5, 0.0, 1.0) : 0.0;
   return found;
 }
 #endif
@@ -278,20 +316,36 @@ vec2 throughBox(vec3 from, vec3 way, vec3 size, vec3 bevel) {
 Found findSolid() {
   vec3 way = vThrough - vEye;
   vec2 box = throughBox(vEye, way, vec3(0.5), vBevel);
-  vec2 outline = throughBox(vEye, way, 0.5 + vGrowth, vBevel + vGrowth);
-  float rise = dot(vFloor.xyz, way);
-  float floorAt = (vFloor.w - dot(vFloor.xyz, vEye)) / (rise >= 0.0 ? max(rise, 1e-20) : rise);
-  outline = rise >= 0.0 ? vec2(max(outline.x, floorAt), outline.y) : vec2(outline.x, min(outline.y, floorAt));
-  Found found;
-  found.onSolid = box.x <= box.y && box.x > 0.0;
-  // An outline shows on the far side of the line's shell, as the hull of a solid made of triangles does.
-  found.at = vEye + way * (found.onSolid ? box.x : outline.y);
+  Found found = meeting(way, box, aboveFloor(throughBox(vEye, way, 0.5 + vGrowth, vBevel + vGrowth), way));
   // Across a bevel, the way that it faces turns evenly from one face to the other.
   found.facing = max(abs(found.at) - 0.5 + vBevel, 0.0) / vBevel * sign(found.at);
-  // Away from the outline's edge, where only its sign counts, the gap may leap from pixel to pixel.
-  float gap = outline.y - outline.x;
-  gap = gap > -1.0 ? min(gap, 1.0) : -1.0;
-  found.cover = outline.x > 0.0 ? clamp(gap / max(fwidth(gap), 1e-6) + 0.5, 0.0, 1.0) : 0.0;
+  return found;
+}
+#endif
+
+#ifdef CYLINDER
+// Where a ray enters and leaves an upright cylinder, `size` from its middle to its side along x and z, and to
+// its caps along y.
+vec2 throughCylinder(vec3 from, vec3 way, vec3 size) {
+  vec2 start = from.xz / size.xz;
+  vec2 step = way.xz / size.xz;
+  float along = max(dot(step, step), 1e-20);
+  float toward = dot(start, step);
+  float meets = toward * toward - along * (dot(start, start) - 1.0);
+  vec2 side = meets >= 0.0 ? (-toward + vec2(-1.0, 1.0) * sqrt(meets)) / along : vec2(1e30, -1e30);
+  vec2 caps = (vec2(-size.y, size.y) - from.y) / (abs(way.y) > 1e-20 ? way.y : 1e-20);
+  return vec2(max(side.x, min(caps.x, caps.y)), min(side.y, max(caps.x, caps.y)));
+}
+
+Found findSolid() {
+  vec3 way = vThrough - vEye;
+  Found found = meeting(way, throughCylinder(vEye, way, vec3(0.5)),
+                        aboveFloor(throughCylinder(vEye, way, 0.5 + vGrowth), way));
+  // A cap faces along the axis, and the side straight out from it.
+  vec3 outward = vec3(found.at.x, 0.0, found.at.z);
+  bool onCap = abs(found.at.y) > length(outward);
+  found.facing = onCap ? vec3(0.0, sign(found.at.y), 0.0)
+                        : outward * inversesqrt(dot(outward, outward) + 1e-9);
   return found;
 }
 #endif

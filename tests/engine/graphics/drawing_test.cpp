@@ -39,6 +39,14 @@ class DrawingTest : public EngineTest {
                     objects));
   }
 
+  /// A solid turned as given, unshaded, in red and with a green outline where it has one.
+  void ShowOutlined(std::string_view rotation, std::string_view renderer) {
+    Show(fmt::format(
+        R"({{"rotation": {}, "MeshRenderer": {{{}, "shadows": "Off", "material": {{"shader": "unlit",
+      "properties": {{"_Color": "#ff0000", "_OutlineColor": "#00ff00"}}}}}}}})",
+        rotation, renderer));
+  }
+
   static Vector3 Seen(const Vector3& point) {
     return ColorAt(Display::Current()->Capture(), Vector2(Camera::Main()->WorldToScreen(point)));
   }
@@ -65,10 +73,7 @@ TEST_F(DrawingTest, PartsShowWhereTheCameraSaysAndOnlyThoseWithoutAColourFollowT
 
 TEST_F(DrawingTest, ABallIsWholeAndOutlinedHoweverItIsTurned) {
   for (const char* rotation : {"[0, 0, 0]", "[-45, 0, 0]", "[135, 0, 0]", "[20, 110, 70]"}) {
-    Show(fmt::format(
-        R"({{"rotation": {}, "MeshRenderer": {{"mesh": "sphere", "size": 4, "outline": 20, "shadows": "Off",
-      "material": {{"shader": "unlit", "properties": {{"_Color": "#ff0000", "_OutlineColor": "#00ff00"}}}}}}}})",
-        rotation));
+    ShowOutlined(rotation, R"("mesh": "sphere", "size": 4, "outline": 20)");
     const Vector3 up = Camera::Main()->transform().Rotation() * kUp;
     for (const Vector3& way : {kRight, -kRight, up}) {
       EXPECT_THAT(Seen(way * 1.8f), IsNear({1, 0, 0})) << rotation;
@@ -96,11 +101,7 @@ TEST_F(DrawingTest, APictureOfTheScreenIsOpaqueAlongTheSmoothedEdgesOfBallsAndBo
 
 TEST_F(DrawingTest, ABevelledBoxIsWholeHoweverItIsTurnedAndOutlinedAlongItsEdges) {
   const auto show = [&](std::string_view rotation) {
-    Show(fmt::format(
-        R"({{"rotation": {}, "MeshRenderer": {{"mesh": "rounded", "size": 2, "bevel": 0.15, "outline": 10,
-      "shadows": "Off", "material": {{"shader": "unlit", "properties": {{"_Color": "#ff0000",
-      "_OutlineColor": "#00ff00"}}}}}}}})",
-        rotation));
+    ShowOutlined(rotation, R"("mesh": "rounded", "size": 2, "bevel": 0.15, "outline": 10)");
   };
   for (const char* rotation : {"[0, 0, 0]", "[0, 45, 0]", "[-45, 0, 0]", "[20, 110, 70]"}) {
     show(rotation);
@@ -116,6 +117,25 @@ TEST_F(DrawingTest, ABevelledBoxIsWholeHoweverItIsTurnedAndOutlinedAlongItsEdges
   EXPECT_THAT(Seen({1.25f, 0, 0}), IsNear({1, 0, 0}));
   EXPECT_THAT(Seen({1.37f, 0, 0}), IsNear({0, 1, 0}));
   EXPECT_THAT(Seen({1.75f, 0, 0}), IsNear(kBackdrop));
+}
+
+TEST_F(DrawingTest, ASmallCylinderIsRoundAndWholeHoweverItIsTurnedAndOutlinedAllRound) {
+  for (const char* rotation : {"[0, 0, 0]", "[-45, 0, 0]", "[90, 0, 0]", "[20, 110, 70]"}) {
+    // Small enough to be drawn with sharp rims.
+    ShowOutlined(rotation, R"("mesh": "cylinder", "size": 1, "outline": 10)");
+    const Quaternion turn = Named("Eye")->transform().Rotation();
+    EXPECT_THAT(Seen(kZero), IsNear({1, 0, 0})) << rotation;
+    EXPECT_THAT(Seen(turn * Vector3(1.1f, 0, 0)), IsNear(kBackdrop)) << rotation;
+  }
+  // Seen from above along its axis, it is a disc, with its outline as a ring round it.
+  ShowOutlined("[-45, 0, 0]", R"("mesh": "cylinder", "size": 1, "outline": 10)");
+  const Quaternion turn = Named("Eye")->transform().Rotation();
+  for (const float angle : {0.f, 0.4f, 0.8f, 1.2f}) {
+    const Vector3 way = turn * Vector3(std::cos(angle), std::sin(angle), 0);
+    EXPECT_THAT(Seen(way * 0.44f), IsNear({1, 0, 0})) << angle;
+    EXPECT_THAT(Seen(way * 0.62f), IsNear({0, 1, 0})) << angle;
+    EXPECT_THAT(Seen(way * 0.9f), IsNear(kBackdrop)) << angle;
+  }
 }
 
 TEST_F(DrawingTest, ABevelledBoxThatAWallCutsShowsOnlyInFrontOfIt) {
@@ -254,7 +274,8 @@ TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnce) {
                            "brightness_saturation_contrast"}) {
     for (const char* variant :
          {"#define TEXTURED\n#define SHADOWED\n", "#define FACING\n#define BALL\n#define TEXTURED\n",
-          "#define FACING\n#define BOX\n#define TEXTURED\n#define SHADOWED\n"}) {
+          "#define FACING\n#define BOX\n#define TEXTURED\n#define SHADOWED\n",
+          "#define FACING\n#define CYLINDER\n#define TEXTURED\n#define SHADOWED\n"}) {
       EXPECT_TRUE(Assets::Load<Shader>(name)->Use(variant)) << name << " " << variant;
     }
   }

@@ -156,12 +156,14 @@ void DrawList::Draw(bool translucent) {
 
 bool DrawList::UseMaterial(const SolidBatches::Key& key) const {
   // Each combination of these is a program of its own: a software renderer pays for every branch.
-  static const std::array<std::string, 12> kVariants = [] {
-    std::array<std::string, 12> variants;
+  static const std::array<std::string, 16> kVariants = [] {
+    // In the order of `Facing`.
+    constexpr std::array kFacings{"", "#define FACING\n#define BALL\n", "#define FACING\n#define BOX\n",
+                                  "#define FACING\n#define CYLINDER\n"};
+    std::array<std::string, 16> variants;
     for (size_t variant = 0; variant < variants.size(); ++variant) {
-      variants[variant] =
-          std::string(variant & 1 ? "#define TEXTURED\n" : "") + (variant & 2 ? "#define SHADOWED\n" : "") +
-          std::array{"", "#define FACING\n#define BALL\n", "#define FACING\n#define BOX\n"}[variant / 4];
+      variants[variant] = std::string(variant & 1 ? "#define TEXTURED\n" : "") +
+                          (variant & 2 ? "#define SHADOWED\n" : "") + kFacings[variant / 4];
     }
     return variants;
   }();

@@ -16,7 +16,7 @@ enum class MeshShape { Box, Sphere, Capsule, Cylinder, Torus, Quad, Disc, Lathe,
 
 /// What the shader finds in each pixel of a square turned to the eye, where that costs a software renderer
 /// far less than the shape's triangles would.
-enum class Facing { None, Ball, Box };
+enum class Facing { None, Ball, Box, Cylinder };
 
 /// A shape that fills the cube from -0.5 to 0.5, to be stretched by whatever shows it.
 class Mesh : public Asset {
@@ -32,10 +32,13 @@ class Mesh : public Asset {
   int sides = 0;
 
   bool IsSmoothBall() const { return shape == MeshShape::Sphere && sides == 0; }
-  /// A smooth ball is drawn so at every fineness, and a box at the one whose bevels are flat.
+  /// A smooth ball is drawn so at every fineness, a box at the one whose bevels are flat, and a smooth
+  /// cylinder at the one whose rims are sharp.
   Facing FacingAt(Fineness fineness) const {
     if (IsSmoothBall()) return Facing::Ball;
-    return shape == MeshShape::Box && fineness == Fineness::Medium ? Facing::Box : Facing::None;
+    if (shape == MeshShape::Box && fineness == Fineness::Medium) return Facing::Box;
+    return shape == MeshShape::Cylinder && sides == 0 && fineness == Fineness::Low ? Facing::Cylinder
+                                                                                   : Facing::None;
   }
 
   /// Its triangles, ready to draw.
