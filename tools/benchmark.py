@@ -24,6 +24,7 @@ from statistics import mean, median
 ROOT = Path(__file__).resolve().parent.parent
 PROGRAMS = ROOT / "build" / "bin"
 SOFTWARE_DRAWING = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "LIBGL_ALWAYS_SOFTWARE": "1"}
+SCREEN = ["--size", "540x960"]
 FLOOR_FRAMES = 600
 CROWD_ROUNDS = 5
 # A playthrough ends on the button that leaves its level; this lets the next level open.
@@ -67,7 +68,7 @@ def build_floor(source, folder):
 def between_floors(floor_command, script, *options):
     """The playthrough's run and its statistics, and the floor's runs on either side of it."""
     before = run(*floor_command)
-    game = run(PROGRAMS / "playtest", "-", "--stats", "--size", "540x960", *options, script=script)
+    game = run(PROGRAMS / "playtest", "-", "--stats", *SCREEN, *options, script=script)
     return game, json.loads(game.last_line), [before, run(*floor_command)]
 
 
@@ -77,7 +78,7 @@ def warm_up(playthroughs):
         lines = path.read_text().splitlines()
         opened = next(i for i, line in enumerate(lines) if line.startswith("until-text")) + 1
         script = "\n".join([*lines[:opened], "wait 2", ""])
-        subprocess.run([PROGRAMS / "playtest", "-", "--draw", "--size", "540x960"], input=script, text=True,
+        subprocess.run([PROGRAMS / "playtest", "-", "--draw", *SCREEN], input=script, text=True,
                        stdout=subprocess.DEVNULL, env=SOFTWARE_DRAWING, check=True)
 
 

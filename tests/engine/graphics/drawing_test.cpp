@@ -119,7 +119,7 @@ TEST_F(DrawingTest, ABevelledBoxIsWholeHoweverItIsTurnedAndOutlinedAlongItsEdges
   EXPECT_THAT(Seen({1.75f, 0, 0}), IsNear(kBackdrop));
 }
 
-TEST_F(DrawingTest, ASmallCylinderIsRoundAndWholeHoweverItIsTurnedAndOutlinedAllRound) {
+TEST_F(DrawingTest, ASmallCylinderIsWholeHoweverItIsTurnedAndOutlinedAllRound) {
   for (const char* rotation : {"[0, 0, 0]", "[-45, 0, 0]", "[90, 0, 0]", "[20, 110, 70]"}) {
     // Small enough to be drawn with sharp rims.
     ShowOutlined(rotation, R"("mesh": "cylinder", "size": 1, "outline": 10)");
