@@ -1,6 +1,7 @@
 #include "engine/camera/virtual_camera.h"
 
 #include "engine/camera/camera_extension.h"
+#include "engine/core/cast.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/running.h"
@@ -62,7 +63,7 @@ void VirtualCamera::Compose(bool isShown) {
 void VirtualCamera::Extend(CameraStage stage) {
   // By index, because an extension may add or remove components.
   for (size_t i = 0; i < object().Components().size(); ++i) {
-    auto* extension = dynamic_cast<CameraExtension*>(object().Components()[i].get());
+    auto* extension = CastTo<CameraExtension>(object().Components()[i].get());
     if (!extension || !extension->IsRunning()) continue;
     Guarded(extension, [&] { extension->AfterStage(*this, stage, _state, Time::Delta()); });
   }

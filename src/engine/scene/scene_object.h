@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/cast.h"
 #include "engine/core/fields/type.h"
 #include "engine/scene/transform.h"
 
@@ -68,7 +69,7 @@ class SceneObject final : public Object {
   Ref<T> GetComponent() const {
     if constexpr (std::same_as<T, Transform>) return _transform;
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = CastTo<T>(component.get())) return match;
     }
     return {};
   }
@@ -128,7 +129,7 @@ class SceneObject final : public Object {
   void Collect(std::vector<Ref<T>>& found) const {
     if constexpr (std::same_as<T, Transform>) found.emplace_back(_transform);
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+      if (T* match = CastTo<T>(component.get())) found.emplace_back(match);
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include "arcade_idle/exchange/stations/trigger_base.h"
 #include "arcade_idle/exchange/wallet/player_storage.h"
+#include "engine/core/cast.h"
 #include "engine/physics/collider.h"
 
 namespace Piecemeal::ArcadeIdle::Player {
@@ -15,7 +16,7 @@ void ForEachStation(const Collider& collider, Action action) {
   // By index: a station may add or destroy components of its object.
   const auto& components = collider.object().Components();
   for (size_t i = 0; i < components.size(); ++i) {
-    if (auto* station = dynamic_cast<TriggerBase*>(components[i].get())) action(*station);
+    if (auto* station = CastTo<TriggerBase>(components[i].get())) action(*station);
   }
 }
 

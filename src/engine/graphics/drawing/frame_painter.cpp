@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/cast.h"
 #include "engine/core/log.h"
 #include "engine/graphics/draw_hooks.h"
 #include "engine/graphics/effects/debug_lines.h"
@@ -34,7 +35,7 @@ void FramePainter::Paint(const Gl::RenderTarget& target) {
 void FramePainter::PaintThroughEffects(const Camera& camera, const Gl::RenderTarget& target) {
   _effects.clear();
   for (const auto& component : camera.object().Components()) {
-    const Ref<ImageEffect> effect = dynamic_cast<ImageEffect*>(component.get());
+    const Ref<ImageEffect> effect = CastTo<ImageEffect>(component.get());
     if (effect && effect->IsRunning()) _effects.push_back(effect);
   }
   if (_effects.empty()) return PaintWorld(camera, target);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/core/cast.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/drawing/draw_list.h"
@@ -45,7 +46,7 @@ template <class Visitor>
 void ForEachSystem(const SceneObject& root, Visitor visit) {
   root.Visit(Inactive::Skip, [&](SceneObject& object) {
     for (const auto& component : object.Components()) {
-      if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
+      if (auto* system = CastTo<ParticleSystem>(component.get())) visit(*system);
     }
     return true;
   });

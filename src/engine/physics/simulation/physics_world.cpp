@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/cast.h"
 #include "engine/core/log.h"
 
 namespace Piecemeal {
@@ -11,7 +12,7 @@ template <class Visitor>
 void VisitShapesBelow(const Component& carrier, Visitor visitor) {
   carrier.object().Visit(Inactive::Skip, [&](const SceneObject& object) {
     for (const auto& component : object.Components()) {
-      const auto* collider = dynamic_cast<const Collider*>(component.get());
+      const auto* collider = CastTo<const Collider>(component.get());
       if (collider && ColliderShape::Of(*collider)) visitor(*ColliderShape::Of(*collider));
     }
     return true;

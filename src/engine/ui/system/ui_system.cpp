@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/cast.h"
 #include "engine/core/log.h"
 #include "engine/graphics/environment.h"
 #include "engine/input/input_queue.h"
@@ -20,7 +21,7 @@ constexpr float kOverhang = 2;
 template <class Visitor>
 void ForEachElement(const SceneObject& object, Visitor visitor) {
   for (const auto& component : object.Components()) {
-    auto* element = component->IsRunning() ? dynamic_cast<UiElement*>(component.get()) : nullptr;
+    auto* element = component->IsRunning() ? CastTo<UiElement>(component.get()) : nullptr;
     if (element) visitor(*element);
   }
 }
