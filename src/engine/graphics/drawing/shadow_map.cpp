@@ -6,10 +6,14 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/parallel.h"
+
 namespace Piecemeal {
 namespace {
 
 constexpr int kTexels = 384;
+/// The rows are shared out among threads in turn, as blots crowd where the camera looks.
+constexpr int kBands = 4;
 constexpr int kTextureUnit = 1;
 // In world units.
 constexpr float kHalfSpan = 32;
@@ -89,7 +93,9 @@ void ShadowMap::Add(const Solid& caster) {
 void ShadowMap::Fill() {
   if (_blots.empty()) return;
   _texels.assign(size_t{kTexels} * kTexels, {0, 0});
-  for (const Blot& blot : _blots) Paint(blot);
+  InParallel(kBands, [this](int band) {
+    for (const Blot& blot : _blots) Paint(blot, band);
+  });
   const auto* bytes = reinterpret_cast<const uint8_t*>(_texels.data());
   if (_texture.IsEmpty()) {
     _texture.Upload({kTexels, kTexels}, Gl::PixelFormat::RedGreen, bytes);
@@ -98,7 +104,7 @@ void ShadowMap::Fill() {
   }
 }
 
-void ShadowMap::Paint(const Blot& blot) {
+void ShadowMap::Paint(const Blot& blot, int band) {
   // The edge fades over this many units inside the rectangle, and a little further beyond it.
   constexpr float kSoftness = 0.17f;
   constexpr float kOuterSoftness = kSoftness * 1.4f;
@@ -147,7 +153,8 @@ void ShadowMap::Paint(const Blot& blot) {
       deepen(row[x], shade, fade < 1 ? whole[1] : 0);
     }
   };
-  for (int y = firstRow; y <= lastRow; ++y) {
+  const int firstOfBand = firstRow + (band - firstRow % kBands + kBands) % kBands;
+  for (int y = firstOfBand; y <= lastRow; y += kBands) {
     const Vector2 rowStart = firstPoint + downStep * static_cast<float>(y);
     const Span blotSpan = SpanWithin(rowStart, perStep, reach);
     if (blotSpan.IsEmpty()) continue;

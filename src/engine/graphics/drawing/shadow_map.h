@@ -40,7 +40,8 @@ class ShadowMap {
   using Texel = std::array<uint8_t, 2>;
 
   Vector2 Flatten(const Vector3& v) const { return Vector2(v.x, v.z) - _slant * v.y; }
-  void Paint(const Blot& blot);
+  /// Paints the rows of one band: those whose numbers leave `band` when divided by the count of bands.
+  void Paint(const Blot& blot, int band);
 
   Vector3 _origin = kZero;
   Vector2 _slant{0};
