@@ -37,14 +37,13 @@ def restore_saved_game(case):
 def expect_playable(case):
     """Errors may tell of the damage, but nothing else may go wrong, and the controls must answer. A record
     that says a level's last station is paid for wins the level as it opens; then the next launch must."""
-    script = f"{UNTIL_LEVEL}click HapticsToggle\ntry click StartButton\nmonkey 3\n"
-    shown = f"screenshot {case.folder}/picture.png\n"
-    options = ("--fps", 20, "--size", "54x96")
-    run = case.run(f"{ALLOW_REPORTS}{script}{shown}", *options)
+    script = f"{ALLOW_REPORTS}{UNTIL_LEVEL}click HapticsToggle\ntry click StartButton\nmonkey 3\n"
+    script += f"screenshot {case.folder}/picture.png\n"
+    run = case.run(script, "--fps", 20, "--size", "54x96")
     outcome = "playable"
     if run.status != 0 and run.logged("LevelComplete"):
         # The win is kept, so the game opens the next level.
-        run = case.run(f"{ALLOW_REPORTS}{script}{shown}", *options)
+        run = case.run(script, "--fps", 20, "--size", "54x96")
         outcome = "won as it opened, and the next level playable"
     expect(run.status == 0, "the script did not hold")
     return outcome + (", with an error logged" if run.complaints else "")

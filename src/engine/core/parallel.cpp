@@ -23,13 +23,6 @@ class Helpers {
       _threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
     }
   }
-  Helpers(const Helpers&) = delete;
-  Helpers& operator=(const Helpers&) = delete;
-  ~Helpers() {
-    for (std::jthread& thread : _threads) thread.request_stop();
-    _wake.notify_all();
-    _threads.clear();
-  }
 
   /// Runs the batch with the helpers, or says that they are busy with another and does nothing.
   bool Run(int parts, const std::function<void(int)>& work) {
@@ -79,7 +72,8 @@ class Helpers {
   int _next = 0;
   int _done = 0;
   unsigned long _batch = 0;
-  std::vector<std::jthread> _threads;  // Last, so that they end before what they use.
+  // Last, so that they are stopped and joined before what they use goes.
+  std::vector<std::jthread> _threads;
 };
 
 }  // namespace
