@@ -7,6 +7,7 @@
 #include "arcade_idle/yard_test.h"
 #include "engine/animation/animation_player.h"
 #include "engine/graphics/effects/particle_system.h"
+#include "utils/time/time_manager.h"
 
 namespace Piecemeal::ArcadeIdle {
 namespace {
@@ -47,6 +48,23 @@ TEST_F(WalkerTest, SpeedIsTheStatTimesTheStepTimesTheDeflection) {
   SetSpeed(200);
   EXPECT_THAT(WalkFor(1, {0, 0.5f}), IsNear({0, 0, 4}, 0.1f));
   EXPECT_THAT(WalkFor(1, {0, 0}), IsNear(kZero, 0.1f));
+}
+
+TEST_F(WalkerTest, TheSpeedInGameTimeIsTheSameInSlowMotionAndAtAnyFrameRate) {
+  for (const int rate : {30, 60, 144}) {
+    for (const float scale : {1.f, 0.5f}) {
+      framesPerSecond = rate;
+      Open();
+      SetSpeed(100);
+      const auto slowMotion = Tessavine::Utils::TimeManager::ModifyTime(scale);
+      Step();
+      const double from = Time::Now();
+      const float walked = WalkFor(1 / scale, {1, 0}).x;
+      EXPECT_NEAR(walked / (Time::Now() - from), 2, 0.1) << rate << " fps at " << scale;
+      slowMotion->Dispose();
+      Step();
+    }
+  }
 }
 
 TEST_F(WalkerTest, TheEdgeOfTheTilesStopsThePlayerWhoCanStillTurnBack) {

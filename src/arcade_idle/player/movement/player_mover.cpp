@@ -4,6 +4,7 @@
 #include "arcade_idle/world/stats/stat.h"
 #include "engine/core/fields/type.h"
 #include "engine/inject/signal_bus.h"
+#include "utils/time/time_manager.h"
 
 namespace Piecemeal::ArcadeIdle::Player {
 
@@ -38,9 +39,11 @@ void PlayerMover::OnRotationUpdate(Quaternion& rotation, float deltaTime) {
   if (IsPlayerMoving()) rotation = Slerp(rotation, LookRotation(_moveDir), turnSpeed * deltaTime);
 }
 
-void PlayerMover::OnVelocityUpdate(Vector3& velocity, float deltaTime) {
+void PlayerMover::OnVelocityUpdate(Vector3& velocity, float /*deltaTime*/) {
+  // Slow motion shrinks the step; by the step it had at full speed the walk slows only with the game's clock.
+  const float step = Tessavine::Utils::TimeManager::Instance().fixedTimeStep;
   const float speed = tileSensor->HasIncomingTile() ? _currentMoveSpeed - _frictionSpeed : 0;
-  velocity = (_moveDir * speed + gravity) * deltaTime;
+  velocity = (_moveDir * speed + gravity) * step;
 }
 
 }  // namespace Piecemeal::ArcadeIdle::Player

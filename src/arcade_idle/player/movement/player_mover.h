@@ -19,7 +19,8 @@ namespace Piecemeal::ArcadeIdle::Player {
 class PlayerTileSensor;
 
 /// Turns the character towards the joystick and walks it there, for as long as a tile lies ahead.
-/// Speeds and gravity are multiplied by the physics step, so a stat of 300 walks 6 units a second.
+/// Speeds and gravity are multiplied by the physics step at full speed, so a stat of 300 walks 6 units a
+/// second of game time, in slow motion too.
 class PlayerMover : public Component, public MotorController, public IPlayerMover {
  public:
   static void Describe(Type<PlayerMover>& type);
