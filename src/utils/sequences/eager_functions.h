@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <queue>
 #include <string>
@@ -20,6 +21,16 @@ template <class T>
 T ReportDefault(std::string_view reason) {
   Log::Error("{} Returning default", reason);
   return T{};
+}
+
+/// Whether key `a` sorts after key `b`. Every comparison with a NaN is false, which would let a NaN take the
+/// best's place and then lose to any key after it; so a NaN sorts before every number, level with another.
+template <class Key>
+bool SortsAfter(const Key& a, const Key& b) {
+  if constexpr (std::floating_point<Key>) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(b) && !std::isnan(a);
+  }
+  return a > b;
 }
 
 /// The last element whose key the best before it does not beat.
@@ -64,9 +75,15 @@ std::optional<Sequence<T>> EmptyToNull(Source&& source) {
 }
 
 /// The element with the greatest key, the later of equals; raises `InvalidOperationError` when empty.
-auto MaxBy(Enumerable auto&& source, auto key) { return Detail::BestBy(source, key, std::greater()); }
+auto MaxBy(Enumerable auto&& source, auto key) {
+  return Detail::BestBy(source, key,
+                        [](const auto& best, const auto& other) { return Detail::SortsAfter(best, other); });
+}
 /// The same for the smallest key.
-auto MinBy(Enumerable auto&& source, auto key) { return Detail::BestBy(source, key, std::less()); }
+auto MinBy(Enumerable auto&& source, auto key) {
+  return Detail::BestBy(source, key,
+                        [](const auto& best, const auto& other) { return Detail::SortsAfter(other, best); });
+}
 
 /// The index of the first equal element, or -1.
 template <Enumerable Source>

@@ -101,6 +101,17 @@ TEST_F(SequencesTest, ExtremesGoToTheLaterOfEquals) {
   EXPECT_THROW(MinBy(numbers, [](int) { return std::optional<int>(); }), NullReferenceError);
 }
 
+TEST_F(SequencesTest, ANotANumberKeyOrdersBelowEveryNumberAndTiesWithItsLike) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const auto key = [](const std::pair<char, float>& element) { return element.second; };
+  const std::vector<std::pair<char, float>> mixed{{'a', 1}, {'b', nan}, {'c', 0.5f}};
+  const std::vector<std::pair<char, float>> lowest{{'a', nan}, {'b', nan}, {'c', -INFINITY}};
+  EXPECT_EQ(MaxBy(mixed, key).first, 'a');
+  EXPECT_EQ(MinBy(mixed, key).first, 'b');
+  EXPECT_EQ(MinBy(lowest, key).first, 'b');
+  EXPECT_EQ(MaxBy(lowest, key).first, 'c');
+}
+
 TEST_F(SequencesTest, AMissingNeighbourIsLoggedAndGivesTheDefault) {
   const Numbers numbers{1, 2, 3};
   EXPECT_EQ(PreviousFrom(numbers, Is(2)), 1);
