@@ -34,7 +34,12 @@ bool TryCastToString(const std::any& value, std::optional<std::string>& stringVa
   stringValue.reset();
   if (!value.has_value()) return true;
   stringValue.emplace();
-  return Take<std::string>(value, stringValue) || Take<const char*>(value, stringValue);
+  const char* const* text = std::any_cast<const char*>(&value);
+  if (text && *text) {
+    stringValue = *text;
+    return true;
+  }
+  return Take<std::string>(value, stringValue);
 }
 
 }  // namespace Piecemeal::Tessavine::Utils::CastExtensions

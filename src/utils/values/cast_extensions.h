@@ -28,7 +28,8 @@ bool TryUnboxToInt(const std::any& value, int& intValue);
 /// Takes a `float` or a `double`; anything else gives -1 and false.
 bool TryUnboxToFloat(const std::any& value, float& floatValue);
 bool TryUnboxToBoolean(const std::any& value, bool& booleanValue);
-/// Takes a text, or an empty box as none; anything else gives the empty text and false.
+/// Takes a text, or an empty box as none; anything else, a null text pointer too, gives the empty text and
+/// false.
 bool TryCastToString(const std::any& value, std::optional<std::string>& stringValue);
 
 constexpr int ToInt(bool flag) { return flag ? 1 : 0; }

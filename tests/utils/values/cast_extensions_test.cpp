@@ -32,6 +32,7 @@ TEST(CastExtensionsTest, UnboxingAcceptsOnlyItsOwnKindsAndOtherwiseGivesTheFallb
   EXPECT_THAT(Unboxed(TryCastToString, "text"), Pair(true, "text"));
   EXPECT_THAT(Unboxed(TryCastToString, {}), Pair(true, std::nullopt));
   EXPECT_THAT(Unboxed(TryCastToString, 3), Pair(false, ""));
+  EXPECT_THAT(Unboxed(TryCastToString, Box<const char*>(nullptr)), Pair(false, ""));
 }
 
 TEST(CastExtensionsTest, TextsKeepTheirOrderAndSpellOutNone) {
