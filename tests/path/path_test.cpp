@@ -68,6 +68,32 @@ TEST_F(PathTest, OnlyAMiddleNodeMakesAnArcAndTheArcPassesThroughIt) {
   }
 }
 
+// Rolled nodes, unevenly sampled: a line of two steps, an arc of four whose middle node faces elsewhere, and
+// a line whose far half is longer than the re-spacing step.
+TEST_F(PathTest, NormalsBlendTheEndsUpDirectionsAndFollowThePointsAheadOnceRespaced) {
+  LoadNodes(R"({"name": "N0", "NodeBase": {}},
+    {"name": "N1", "position": [0, 0, 1], "rotation": [0, 0, 90], "NodeBase": {}},
+    {"name": "N2", "position": [0, 0, 2], "rotation": [90, 0, 0], "NodeBase": {"isBezier": true}},
+    {"name": "N3", "position": [0, 0, 3], "NodeBase": {}},
+    {"name": "N4", "position": [0, 0, 6], "rotation": [0, 0, 90], "NodeBase": {}})");
+  path->resolution = 2;
+  path->CreatePath();
+  const auto up = [](std::string_view node) { return Named(node)->transform().Up(); };
+  const auto arc = [&](float t) { return Lerp(up("N1"), up("N3"), t); };
+  const std::vector<std::pair<float, Vector3>> expected{{0, up("N0")},
+                                                        {0.5625f, up("N1")},
+                                                        {1.125f, arc(0.25f)},
+                                                        {1.6875f, arc(0.5f)},
+                                                        {2.25f, arc(0.75f)},
+                                                        {2.8125f, up("N3")},
+                                                        {4.5f, Lerp(up("N3"), up("N4"), 0.5f)}};
+  ASSERT_EQ(path->PointCount(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_THAT(path->Positions()[i], IsNear({0, 0, expected[i].first}, 1e-4f)) << i;
+    EXPECT_THAT(path->Normals()[i], IsNear(expected[i].second, 1e-4f)) << i;
+  }
+}
+
 TEST_F(PathTest, NodesAreFoundByNeighbourAndByPoint) {
   LoadTrack();
   path->CreatePath();
