@@ -212,6 +212,31 @@ TEST_F(PathTest, TheSimpleFollowerFindsThePathAndEndsWithinAUnitOfItsLastPoint) 
   EXPECT_EQ(simple->RelativePosition(), 1);
 }
 
+TEST_F(PathTest, AFastSimpleFollowerGoesNoFurtherThanEachPointAndEnds) {
+  for (const int rate : {30, 60, 144}) {
+    framesPerSecond = rate;
+    LoadNodes(R"({"NodeBase": {}, "repeat": {"count": 2, "step": [0, 0, 20]}})",
+              R"({"SimplePathFollower": {"speed": 150}})");
+    const Ref<SimplePathFollower> simple = Find<SimplePathFollower>();
+    int endings = 0;
+    simple->OnEndReached().Add(simple, [&] { ++endings; });
+    float z = 0;
+    bool backwards = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          backwards |= simple->transform().Position().z < z;
+          z = simple->transform().Position().z;
+          return endings > 0;
+        },
+        1))
+        << rate;
+    Wait(0.5f);
+    EXPECT_FALSE(backwards) << rate;
+    EXPECT_EQ(endings, 1) << rate;
+    EXPECT_THAT(simple->transform().Position(), IsNear({0, 0, 18})) << rate;
+  }
+}
+
 TEST_F(PathTest, OnAPathWithoutPointsBothFollowersReportItAndStayStill) {
   LoadNodes(R"({"NodeBase": {}})", R"({"name": "Walker", "position": [1, 2, 3], "SimplePathFollower": {},
     "ComplexPathFollower": {"path": "Track", "followOnStart": true, "loop": true}})");

@@ -36,9 +36,12 @@ void SimplePathFollower::Start() {
 void SimplePathFollower::Update() {
   constexpr float kReachedWithin = 1;
   if (!_canMove || !_destinationPosition) return;
-  const Vector3 way = *_destinationPosition - transform().Position();
-  if (SquaredLength(way) < kReachedWithin * kReachedWithin) AdvanceDestination();
-  transform().SetPosition(transform().Position() + Normalized(way) * speed * Time::Delta());
+  // This frame still walks towards the point it has just reached, and stops on it rather than swing past.
+  const Vector3 destination = *_destinationPosition;
+  if (SquaredLength(destination - transform().Position()) < kReachedWithin * kReachedWithin) {
+    AdvanceDestination();
+  }
+  transform().SetPosition(MoveTowards(transform().Position(), destination, speed * Time::Delta()));
 }
 
 bool SimplePathFollower::BuildPath(int pointCount) {
