@@ -28,7 +28,8 @@ class PathTest : public EngineTest {
     path->CreatePath();
   }
 
-  /// Two blocks along z, with a node every ten units, and a walker that carries an aim.
+  /// Two blocks along z, with a node every ten units, and a walker that carries an aim. The last node is
+  /// plain.
   void LoadTrack() {
     LoadObjects(R"([
       {"name": "Track", "Path": {}, "children": [
@@ -42,12 +43,16 @@ class PathTest : public EngineTest {
     follower = Find<ComplexPathFollower>();
     walker = follower->transform();
     follower->OnEndReached().Add(follower, [this] { ++ends; });
+    follower->onApproachingBlock.Add(follower, [this](Ref<Block> block) {
+      announced.push_back(block->Name() + " at " + follower->ActiveNodeComplex()->Name());
+    });
   }
 
   Ref<Path> path;
   Ref<ComplexPathFollower> follower;
   Ref<Transform> walker;
   int ends = 0;
+  std::vector<std::string> announced;  ///< Each block as the walker's follower announces it, and where.
 };
 
 TEST_F(PathTest, PointsAreEvenlySpacedAndStopShortOfTheLastNode) {
@@ -122,10 +127,6 @@ TEST_F(PathTest, ConnectorsArchBetweenBlocksAndReplaceEarlierOnes) {
 
 TEST_F(PathTest, TheComplexFollowerAnnouncesABlockOneNodeAheadAndEndsOnce) {
   LoadTrack();
-  std::vector<std::string> announced;
-  follower->onApproachingBlock.Add(follower, [&](Ref<Block> block) {
-    announced.push_back(block->Name() + " at " + follower->ActiveNodeComplex()->Name());
-  });
   follower->StartFollowPath();
   Wait(5);
   EXPECT_THAT(announced, ElementsAre("Second at B"));
@@ -136,6 +137,17 @@ TEST_F(PathTest, TheComplexFollowerAnnouncesABlockOneNodeAheadAndEndsOnce) {
   follower->StartFollowPath();
   ASSERT_TRUE(WaitUntil([&] { return ends == 2; }));
   EXPECT_THAT(walker->Position(), IsNear({0, 0, 10.f / 60}));
+}
+
+TEST_F(PathTest, TheComplexFollowerPassesOverADestroyedNode) {
+  LoadTrack();
+  follower->StartFollowPath();
+  DestroyNow(Named("B"));
+  ASSERT_TRUE(WaitUntil([&] { return follower->ActiveNodeComplex() == Find<NodeComplex>("C"); }, 2));
+  EXPECT_NEAR(walker->Position().z, 10, 0.5f);
+  EXPECT_THAT(announced, ElementsAre("Second at C"));
+  Wait(3);
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(PathTest, ATriggerStopsTheFollowerExceptOnTheFirstNode) {

@@ -61,8 +61,12 @@ Ref<NodeBase> Path::GetClosestNode(const Vector3& position, Ref<NodeBase> lastNo
 }
 
 Ref<NodeBase> Path::GetNextNode(Ref<NodeBase> node) const {
+  if (!node) return nullptr;
   const auto found = std::ranges::find(_nodes, node);
-  return node && _nodes.end() - found > 1 ? *(found + 1) : nullptr;
+  if (found == _nodes.end()) return nullptr;
+  const auto next =
+      std::ranges::find_if(found + 1, _nodes.end(), [](const Ref<NodeBase>& later) { return bool(later); });
+  return next != _nodes.end() ? *next : nullptr;
 }
 
 Ref<NodeBase> Path::GetNode(int pathIndex) const {
@@ -83,8 +87,6 @@ void Path::ClearCreatedNodes() {
   for (const Ref<NodeComplex>& node : std::exchange(_createdNodes, {})) {
     if (node) DestroyNow(node->object());
   }
-  // A follower on its way would otherwise stall at the gap.
-  std::erase(_nodes, nullptr);
 }
 
 void Path::GeneratePointsAndNormals() {

@@ -30,9 +30,10 @@ class Path : public Component {
   /// Rebuilds the path and shows it as debug lines for this frame.
   void Draw();
 
-  /// The node after `lastNode` when `position` is strictly nearer to that one; otherwise `lastNode`.
+  /// The next node after `lastNode` when `position` is strictly nearer to that one; otherwise `lastNode`.
   Ref<NodeBase> GetClosestNode(const Vector3& position, Ref<NodeBase> lastNode) const;
-  /// Empty for the last node and for one that is not on the path.
+  /// The first node after `node` that has not been destroyed since the path was built. Empty when there is
+  /// none, and for a node that is not on the path.
   Ref<NodeBase> GetNextNode(Ref<NodeBase> node) const;
   /// Roughly the first node at or after the point of that index; empty when there is none.
   Ref<NodeBase> GetNode(int pathIndex) const;
