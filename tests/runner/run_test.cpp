@@ -3,6 +3,7 @@
 #include "engine/graphics/effects/particle_system.h"
 #include "engine/ui/ui.h"
 #include "runner/flow/camera_runner_controller.h"
+#include "runner/movement/sideways_mover.h"
 #include "runner/movement/simple_player_mover.h"
 #include "runner/track_test.h"
 
@@ -12,6 +13,7 @@ namespace {
 using Marvesk::Runner::CameraRunnerController;
 using Marvesk::Runner::SimplePlayerMover;
 using testing::ElementsAre;
+using Zuvel::Runner::SidewaysMover;
 
 class RunTest : public TrackTest {
  protected:
@@ -27,6 +29,12 @@ class RunTest : public TrackTest {
     for (int i = 0; i < frames; ++i) Move(from += Vector2(pixels, 0));
     Release();
     return PositionOf("Steering").x - before;
+  }
+
+  /// Drags by `pixels` evenly over `seconds`.
+  float DragFor(Vector2 from, float pixels, float seconds) {
+    const int frames = RoundToInt(seconds * static_cast<float>(framesPerSecond));
+    return Drag(from, pixels / static_cast<float>(frames), frames);
   }
 };
 
@@ -58,6 +66,26 @@ TEST_F(RunTest, BothMoversFollowADragWithinTheirLimits) {
     EXPECT_EQ(Drag({400, 300}, -5, 6), 0);
     Fire<RunnerSignals::StartRunSignal>();
     EXPECT_NEAR(Drag({400, 300}, -5, 6), -1, 1e-3f);
+  }
+}
+
+TEST_F(RunTest, BothMoversSteerAsFarForTheSameDragAtAnyFrameRate) {
+  const std::string_view gesture =
+      R"("overrides": {"Steering": {"SwerveInputMovementGesture": {"deltaMoveMax": 6}}})";
+  const std::string_view pointer = R"("overrides": {"Steering": {"SwerveInputMovementGesture": null,
+      "SwerveInputMovement": {"target": ".", "deltaMoveMax": 6}}})";
+  for (const int rate : {30, 60, 144}) {
+    for (const std::string_view player : {gesture, pointer}) {
+      SCOPED_TRACE(testing::Message() << rate << " frames a second, " << player);
+      framesPerSecond = rate;
+      Open("", player);
+      EXPECT_NEAR(DragFor({100, 300}, 27, 0.5f), 0.9f, 1e-3f) << "54 pixels of 1080, a sixtieth each";
+      EXPECT_NEAR(DragFor({520, 300}, -500, 1 / 6.f), -1, 1e-3f) << "6 pixels in each sixtieth of a second";
+      Find<SidewaysMover>("Steering")->MultiplySwerve(2);
+      EXPECT_NEAR(DragFor({20, 300}, 500, 1 / 6.f), 2, 1e-3f);
+      Time::SetScale(0.5f);
+      EXPECT_NEAR(DragFor({400, 300}, -27, 0.5f), -0.45f, 1e-3f);
+    }
   }
 }
 

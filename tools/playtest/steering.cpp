@@ -13,8 +13,8 @@ namespace Piecemeal::Playtest {
 namespace {
 
 constexpr float kThumbSpeed = 16;  ///< Units of track per second.
-/// The runner's sideways speed for a drag of the screen's whole width in one frame.
-constexpr float kSpeedPerScreen = 1080;
+/// How far a drag of the screen's whole width steers the runner, in units of track at a time scale of 1.
+constexpr float kDistancePerScreen = 18;
 constexpr float kPatienceSeconds = 1;
 /// Slower than this, in units of track per second, the runner has as good as stopped.
 constexpr float kSlowestRun = 0.1f;
@@ -23,8 +23,10 @@ const Vector2 kGrip{0.5f, 0.4f};
 /// Runs one frame.
 void Drag(Driver& driver, float distance) {
   const Vector2 screen(Screen::Current().size);
-  const float speed = Clamp(distance * static_cast<float>(driver.FramesIn(1)), -kThumbSpeed, kThumbSpeed);
-  const Vector2 next = Input::PointerPosition() + Vector2(speed / kSpeedPerScreen * screen.x, 0);
+  const auto framesPerSecond = static_cast<float>(driver.FramesIn(1));
+  const float speed = Clamp(distance * framesPerSecond, -kThumbSpeed, kThumbSpeed);
+  const Vector2 next =
+      Input::PointerPosition() + Vector2(speed / (kDistancePerScreen * framesPerSecond) * screen.x, 0);
   if (Input::PointerHeld() && next.x > 0 && next.x < screen.x) return driver.Move(next);
   driver.Press(kGrip * screen);
 }

@@ -6,6 +6,12 @@
 #include "shell/helpers/transform_utils.h"
 
 namespace Piecemeal::Zuvel::Runner {
+namespace {
+
+/// The frame that a drag's pixels and `deltaMoveMax` are counted in.
+constexpr float kReferenceFrame = 1.f / 60;
+
+}  // namespace
 
 void SidewaysMover::Describe(Type<SidewaysMover>& type) {
   type.Required("target", &SidewaysMover::target)
@@ -27,7 +33,12 @@ void SidewaysMover::Start() {
 
 void SidewaysMover::Update() {
   if (!_canMove) return;
-  const float step = Clamp(MoveFactor().x, -deltaMoveMax, deltaMoveMax) * Time::Delta();
+  // The finger moves in real time: a longer frame brings more of the drag, and lets more of it count. Its
+  // rate then steers for the game time that passed, which the time scale shortens, as does a frame too long
+  // for the game's clock.
+  const float frames = Time::Delta(Clock::Real) / kReferenceFrame;
+  const float limit = deltaMoveMax * frames;
+  const float step = frames > 0 ? Clamp(MoveFactor().x, -limit, limit) / frames * Time::Delta() : 0;
   const float x = transform().LocalPosition().x;
   _sideMove = Clamp(step, -moveMax - x, moveMax - x);
   target->Translate(kRight * _sideMove);

@@ -10,14 +10,16 @@ class SignalBus;
 
 namespace Piecemeal::Zuvel::Runner {
 
-/// Moves the character's steering object sideways, within a band, as the player drags.
+/// Moves the character's steering object sideways, within a band, as the player drags: a unit for every 60
+/// reference pixels of drag at a time scale of 1, whatever the frame rate.
 class SidewaysMover : public Component {
  public:
   static void Describe(Type<SidewaysMover>& type);
 
   Ref<Transform> target;
-  float deltaMoveMax = 50;  ///< The most of a frame's drag that counts, in reference pixels.
-  float moveMax = 2;        ///< Half the band's width, in local units.
+  /// The most drag that counts, in reference pixels in a sixtieth of a second.
+  float deltaMoveMax = 50;
+  float moveMax = 2;  ///< Half the band's width, in local units.
   bool canMoveFromStart = true;
 
   /// The last frame's step.
