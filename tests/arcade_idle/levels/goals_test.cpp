@@ -1,5 +1,6 @@
 #include "arcade_idle/levels/idle_level_test.h"
 #include "arcade_idle/world/checkpoints/checkpoint_controller.h"
+#include "arcade_idle/world/checkpoints/checkpoints_event_sender.h"
 #include "engine/storage/records.h"
 #include "support/journal_calls.h"
 
@@ -8,7 +9,9 @@ namespace {
 
 struct Level {
   int number;
-  std::string lastGoal;  ///< As analytics name it.
+  std::string firstGoal;  ///< As analytics name them.
+  std::string lastGoal;
+  std::string_view midway;  ///< A line of the playthrough where the player may quit.
 };
 
 void PrintTo(const Level& level, std::ostream* stream) { *stream << "level " << level.number; }
@@ -18,6 +21,9 @@ class GoalsTest : public IdleLevelTest, public testing::WithParamInterface<Level
  protected:
   GoalsTest() : IdleLevelTest(GetParam().number) {}
 
+  static std::string Started(std::string_view goal) {
+    return fmt::format(R"(GameAnalytics.ProgressionEvent[1,"{}"])", goal);
+  }
   static std::string Completed(std::string_view goal) {
     return fmt::format(R"(GameAnalytics.ProgressionEvent[2,"{}"])", goal);
   }
@@ -36,7 +42,24 @@ TEST_P(GoalsTest, WinningTheLevelStoresAndReportsItsLastGoalAsDoneBeforeTheLevel
   EXPECT_EQ(std::count(last, calls.end(), Completed(std::to_string(GetParam().number))), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GoalsTest, testing::Values(Level{3, "10_Sails"}, Level{5, "18_Lamp"}));
+TEST_P(GoalsTest, AComebackInTheMiddleReportsOnlyTheGoalThatIsShown) {
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Play(Playthrough("until-text", GetParam().midway)), "");
+  const size_t before = JournalCalls(dataFolder).size();
+  const std::string active = Started(Find<Global::CheckpointsEventSender>()->GetEventName(
+      Find<Checkpoint::CheckpointController>()->ActiveCheckpoint()));
+
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Play("wait 2"), "");
+  const std::vector<std::string> calls = JournalCalls(dataFolder);
+  const std::vector<std::string> comeback(calls.begin() + static_cast<ptrdiff_t>(before), calls.end());
+  EXPECT_THAT(comeback, testing::Not(testing::Contains(Started(GetParam().firstGoal))));
+  EXPECT_THAT(comeback, testing::Contains(active));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoalsTest,
+                         testing::Values(Level{3, "0_Harvest", "10_Sails", "# The meadow."},
+                                         Level{5, "0_Chop", "18_Lamp", "# The quarry."}));
 
 }  // namespace
 }  // namespace Piecemeal::ArcadeIdle

@@ -1,6 +1,7 @@
 #include "arcade_idle/player/hud/indicator.h"
 #include "arcade_idle/world/checkpoints/checkpoint_controller.h"
 #include "arcade_idle/yard_test.h"
+#include "engine/storage/records.h"
 #include "engine/ui/image.h"
 #include "support/journal_calls.h"
 
@@ -20,18 +21,21 @@ class CheckpointsTest : public YardTest {
       "Urgent": {"preconditions": ["chain#Pay"], "priority": 3}})");
   }
 
-  void OpenChain() {
-    Open(kSink, R"(
-      {"name": "Chain",
-       "CheckpointController": {"checkpoints": ["chain#Pay", "chain#Stroll", "chain#Build", "chain#Urgent"]},
-       "CheckpointEntitySaver": {"key": "chain"}, "CheckpointsEventSender": {},
-       "TriggerCheckpoint": {"trigger": "Sink", "checkpoint": "chain#Pay"},
-       "CheckpointPresenterIndicator": {"checkpoint": "chain#Pay", "presentDelay": 1, "target": "Sink"},
-       "CheckpointPresenterView": {"checkpoint": "chain#Pay", "presentDelay": 1, "view": "Goal"},
-       "CheckpointPresenterLog": {"checkpoint": "chain#Build"},
-       "CheckpointPresenterLog#2": {"checkpoint": "chain#Urgent"}},
-      {"Canvas": {}, "children": [{"name": "Goal", "CanvasGroup": {}},
-        {"name": "Pointer", "Rect": {"size": 20}, "Image": {}, "Indicator": {"pointerImg": "."}}]})");
+  /// The saver may come before the controller, and then it starts first.
+  void OpenChain(bool saverFirst = false) {
+    constexpr std::string_view kController =
+        R"("CheckpointController": {"checkpoints": ["chain#Pay", "chain#Stroll", "chain#Build", "chain#Urgent"]})";
+    constexpr std::string_view kSaver = R"("CheckpointEntitySaver": {"key": "chain"})";
+    Open(kSink, fmt::format(R"(
+      {{"name": "Chain", {}, {}, "CheckpointsEventSender": {{}},
+       "TriggerCheckpoint": {{"trigger": "Sink", "checkpoint": "chain#Pay"}},
+       "CheckpointPresenterIndicator": {{"checkpoint": "chain#Pay", "presentDelay": 1, "target": "Sink"}},
+       "CheckpointPresenterView": {{"checkpoint": "chain#Pay", "presentDelay": 1, "view": "Goal"}},
+       "CheckpointPresenterLog": {{"checkpoint": "chain#Build"}},
+       "CheckpointPresenterLog#2": {{"checkpoint": "chain#Urgent"}}}},
+      {{"Canvas": {{}}, "children": [{{"name": "Goal", "CanvasGroup": {{}}}},
+        {{"name": "Pointer", "Rect": {{"size": 20}}, "Image": {{}}, "Indicator": {{"pointerImg": "."}}}}]}})",
+                            saverFirst ? kSaver : kController, saverFirst ? kController : kSaver));
   }
 
   static std::string Active() { return Find<CheckpointController>()->ActiveCheckpoint()->Name(); }
@@ -118,6 +122,31 @@ TEST_F(CheckpointsTest, AnalyticsHearEachPresentingAndCompletionByPlaceAndName) 
               testing::IsSupersetOf({R"(GameAnalytics.ProgressionEvent[1,"0_Pay"])",
                                      R"(GameAnalytics.ProgressionEvent[2,"0_Pay"])",
                                      R"(GameAnalytics.ProgressionEvent[1,"3_Urgent"])"}));
+}
+
+// Before the record is read the chain is cleared, and its first checkpoint would be presented again.
+TEST_F(CheckpointsTest, ARestartReportsOnlyTheRestoredGoalWhicheverOfChainAndSaverStartsFirst) {
+  WriteContent("scenes/1.json", R"({"objects": []})");
+  for (const bool saverFirst : {false, true}) {
+    SCOPED_TRACE(saverFirst ? "saver first" : "chain first");
+    ASSERT_TRUE(Boot());
+    Records::Delete("chain");
+    const size_t before = JournalCalls(dataFolder).size();
+    OpenChain(saverFirst);
+    CompleteActive();
+    CompleteActive();
+    ASSERT_EQ(Active(), "Build");
+    ASSERT_TRUE(Boot());
+    OpenChain(saverFirst);
+    Step();
+    const std::vector<std::string> calls = JournalCalls(dataFolder);
+    const auto count = [&](std::string_view call) {
+      return std::count(calls.begin() + before, calls.end(), call);
+    };
+    EXPECT_EQ(count(R"(GameAnalytics.ProgressionEvent[1,"0_Pay"])"), 1);
+    EXPECT_EQ(count(R"(GameAnalytics.ProgressionEvent[1,"2_Build"])"), 2);
+    EXPECT_EQ(Active(), "Build");
+  }
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ class EntitySaverBase : public Component {
 
   /// Nothing is written before the load has finished; a save asked for until then follows it.
   void Save();
-  /// A missing record is written as the default; a damaged one is logged and the fresh state kept.
+  /// A missing record is written as the default; a damaged one is logged and the fresh state kept. The
+  /// component may ask for it before the saver's own start, which then loads nothing more.
   void Load();
   void Delete();
 
@@ -33,7 +34,9 @@ class EntitySaverBase : public Component {
 
  protected:
   void Validate() override;
-  void Start() override { Load(); }
+  void Start() override {
+    if (!_loaded) Load();
+  }
   void OnEnabled() override;
   void OnDisabled() override { Flush(); }
   void OnFocusChanged(bool hasFocus) override;

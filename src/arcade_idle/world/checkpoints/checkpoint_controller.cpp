@@ -33,6 +33,14 @@ void CheckpointController::OnEnabled() {
   }
 }
 
+// Choosing from the cleared chain before the record is read would present, and report, a checkpoint that
+// was finished long ago.
+void CheckpointController::Start() {
+  const auto saver = object().GetComponent<Generic::EntitySaver<CheckpointControllerEntity>>();
+  if (saver && !saver->HasLoaded()) saver->Load();
+  if (!_restored) TryPresentNext();
+}
+
 void CheckpointController::TryPresentNext() {
   _activeCheckpoints.clear();
   for (const Ref<Checkpoint>& checkpoint : checkpoints) {
@@ -79,6 +87,7 @@ void CheckpointController::SetEntity(const CheckpointControllerEntity& entity) {
     checkpoints[i]->presented = saved.presented;
     checkpoints[i]->completed = saved.completed;
   }
+  _restored = true;
   TryPresentNext();
 }
 

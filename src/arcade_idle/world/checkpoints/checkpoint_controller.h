@@ -52,11 +52,13 @@ class CheckpointController : public Component, public Generic::ISaveableEntity<C
  protected:
   void OnWake() override;
   void OnEnabled() override;
-  void Start() override { TryPresentNext(); }
+  /// Restores the record first, which selects; a chain without one is chosen from fresh.
+  void Start() override;
 
  private:
   std::vector<Ref<Checkpoint>> _activeCheckpoints;
   Ref<Checkpoint> _activeCheckpoint;
+  bool _restored = false;
 };
 
 class CheckpointEntitySaver : public Generic::EntitySaver<CheckpointControllerEntity> {};
