@@ -66,6 +66,26 @@ TEST_F(BonusTest, ARollThatReachesTheBankScoresBlocksBankAndEveryPieceLeft) {
   EXPECT_THAT(fails, IsEmpty());
 }
 
+TEST_F(BonusTest, TheRollShedsAtItsOwnPaceAtAnyFrameRate) {
+  // The three pieces of armour take 0.9 s and the 40 pieces 2 s, two to a frame at 10 frames a second. The
+  // bank, 40 units past the finish, is reached with 17 pieces left.
+  for (const int rate : {10, 30, 60, 144}) {
+    framesPerSecond = rate;
+    wins.clear();
+    OpenFinish(137);
+    double finishedAt = 0;
+    Service<SignalBus>()->Subscribe<RunnerSignals::BonusReachedSignal>(Named("Run"),
+                                                                       [&] { finishedAt = Time::Now(); });
+    TheBody()->AddParts(1);
+    TheBody()->AddParts(6);
+    RunTo(96);
+    ASSERT_TRUE(WaitUntil([this] { return !wins.empty(); })) << rate;
+
+    EXPECT_NEAR(Score(), (1 + 2 + 2) + 100 + 17 * 5, 5) << rate;
+    EXPECT_NEAR(Time::Now() - finishedAt, 0.1 + 3 * 0.3 + 40 * 0.05, 2.0 / rate) << rate;
+  }
+}
+
 TEST_F(BonusTest, ARollThatRunsOutOfPiecesWinsWhereItStopsWithoutTheBank) {
   // Five pieces last a quarter of a second, which is 5 units: past the first block only.
   OpenFinish(111);

@@ -28,8 +28,10 @@ struct RunningRoutine {
 
 Pause NextFrame() { return {.frame = Time::FrameCount() + 1}; }
 
-Pause Seconds(float seconds, Clock clock) {
-  return {.frame = Time::FrameCount() + 1, .time = Time::Now(clock) + seconds, .clock = clock};
+Pause Seconds(float seconds, Clock clock) { return Until(Time::Now(clock) + seconds, clock); }
+
+Pause Until(double time, Clock clock) {
+  return {.frame = Time::FrameCount() + 1, .time = time, .clock = clock};
 }
 
 Pause EndOfFrame() { return {.atEndOfFrame = true}; }

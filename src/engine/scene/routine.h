@@ -20,6 +20,8 @@ struct Pause {
 Pause NextFrame();
 /// Waits at least one frame.
 Pause Seconds(float seconds, Clock clock = Clock::Game);
+/// Waits at least one frame, and until `clock` reads `time`.
+Pause Until(double time, Clock clock = Clock::Game);
 /// Goes on after this frame is drawn.
 Pause EndOfFrame();
 

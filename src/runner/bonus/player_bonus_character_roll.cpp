@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kPauseSeconds = 0.1f;
 constexpr float kSpeedFactor = 2;
-constexpr float kSecondsPerArmor = 0.3f;
-constexpr float kSecondsPerPiece = 0.05f;
+constexpr double kSecondsPerArmor = 0.3;
+constexpr double kSecondsPerPiece = 0.05;
 constexpr float kCentringSeconds = 0.5f;
 constexpr int kBankScore = 100;
 constexpr int kPieceScore = 5;
@@ -57,6 +57,7 @@ void PlayerBonusCharacterRoll::OnBonusReached() {
 }
 
 void PlayerBonusCharacterRoll::BeginRoll() {
+  _turnDue = Time::Now();
   StartRoutine(ReleaseAllRoutine());
   _gunController->SetActive(false);
   _bodyPartsController->SetActive(true);
@@ -89,7 +90,7 @@ Routine PlayerBonusCharacterRoll::ReleaseArmorsRoutine() {
   for (; !worn.empty(); worn.pop_back()) {
     _armorController->ReleaseArmor(static_cast<int>(worn.back()));
     armors[worn.back()]->SetActive(false);
-    co_await Seconds(kSecondsPerArmor);
+    if (!ScheduleTurn(kSecondsPerArmor)) co_await Until(_turnDue);
   }
 }
 
@@ -100,8 +101,13 @@ Routine PlayerBonusCharacterRoll::ReleasePartsRoutine() {
     shown.back()->MakeCopyAndRelease();
     shown.back()->Remove();
     if (_bonusComplete) Score(kPieceScore);
-    co_await Seconds(kSecondsPerPiece);
+    if (!ScheduleTurn(kSecondsPerPiece)) co_await Until(_turnDue);
   }
+}
+
+bool PlayerBonusCharacterRoll::ScheduleTurn(double seconds) {
+  _turnDue += seconds;
+  return HasTimeCome(_turnDue, Clock::Game);
 }
 
 void PlayerBonusCharacterRoll::Halt() {
