@@ -15,13 +15,13 @@ using testing::IsEmpty;
 
 class BonusTest : public TrackTest {
  protected:
-  /// The character starts 2 units before the finish, and the bank stands at `bankZ`.
-  void OpenFinish(float bankZ) {
+  /// The character starts 2 units before the finish, and the bank stands at `bankZ`; `more` adds objects.
+  void OpenFinish(float bankZ, std::string_view more = "") {
     Open(fmt::format(R"(
       {{"template": "track/line", "position": [0, 0, 97], "LevelEndTrigger": {{"senseOnStopOnly": false}}}},
       {{"template": "track/line", "position": [0, 0, {}], "BonusCompleteTrigger": {{"senseOnStopOnly": false}}}},
-      {{"name": "Door", "BonusMoneyBank": {{"door": ".", "openRotation": [0, 90, 0]}}}})",
-                     bankZ),
+      {{"name": "Door", "BonusMoneyBank": {{"door": ".", "openRotation": [0, 90, 0]}}}}{})",
+                     bankZ, more),
          R"("position": [0, 0, 94])");
   }
 
@@ -83,6 +83,31 @@ TEST_F(BonusTest, TheRollShedsAtItsOwnPaceAtAnyFrameRate) {
 
     EXPECT_NEAR(Score(), (1 + 2 + 2) + 100 + 17 * 5, 5) << rate;
     EXPECT_NEAR(Time::Now() - finishedAt, 0.1 + 3 * 0.3 + 40 * 0.05, 2.0 / rate) << rate;
+  }
+}
+
+TEST_F(BonusTest, ArmourEarnedJustBeforeTheFinishGoesWithTheRollAtAnyFrameRate) {
+  // The pick-up lies 0.3 units, 0.03 s, before the finish: the armour that it earns would hand the body and
+  // the gun over 0.15 s later, after the roll has begun.
+  for (const int rate : {30, 60, 144}) {
+    framesPerSecond = rate;
+    wins.clear();
+    OpenFinish(200, R"(, {"name": "PickUp", "template": "track/line", "position": [0, 0, 96.3],
+      "BoxCollider": {"size": [8, 4, 0.2]}, "CollectibleParts": {"amount": 2}})");
+    TheBody()->AddParts(1);
+    RunTo(96);
+    // The character stands at the finish until the roll begins and the gun goes off.
+    bool gunInRoll = false;
+    ASSERT_TRUE(WaitUntil([&] {
+      gunInRoll |= PositionOf("Player").z > 97 && Find<Drennix::Player::GunController>()->IsActive();
+      return !wins.empty();
+    })) << rate;
+
+    EXPECT_FALSE(Scenes::FindObject("PickUp")) << rate;
+    EXPECT_FALSE(gunInRoll) << rate;
+    EXPECT_FALSE(Named("Boots")->IsActive()) << rate;
+    EXPECT_EQ(TheBody()->CurrentParts(), 0) << rate;
+    EXPECT_FALSE(std::ranges::any_of(TheBody()->UnitParts(), &Piece::IsActive)) << rate;
   }
 }
 

@@ -57,6 +57,8 @@ void PlayerBonusCharacterRoll::OnBonusReached() {
 }
 
 void PlayerBonusCharacterRoll::BeginRoll() {
+  // Armour earned just before the finish must not switch the gun on and the body off once the roll has them.
+  _armorController->CancelSwitchOver();
   _turnDue = Time::Now();
   StartRoutine(ReleaseAllRoutine());
   _gunController->SetActive(false);

@@ -47,6 +47,8 @@ class ArmorController : public Component {
   /// The effects of gaining and of losing one piece; the caller shows or hides its object.
   void AddArmor(int i);
   void ReleaseArmor(int i);
+  /// Drops a pending handing over of body and gun, for the bonus roll that takes both over.
+  void CancelSwitchOver() { _checkTimerDisposable.Dispose(); }
 
  private:
   void OnEnabled() override;
