@@ -113,6 +113,17 @@ TEST_F(StationKindsTest, AConverterAnswersEachUnitOnceThoughThePlayerKeepsWalkin
   EXPECT_EQ(Held(Coin()), 3);
 }
 
+TEST_F(StationKindsTest, AConverterIsCreditedOnlyWithWhatTheWalletStillHadWhenItsUnitsLanded) {
+  OpenConverter();
+  Give(5);
+  StepIn();
+  ASSERT_THAT(Units(), SizeIs(5));
+  Wallet()->ReduceResourceBy(Wood(), 3);
+  Wait(3);
+  EXPECT_EQ(Held(), 0);
+  EXPECT_EQ(Held(Coin()), 2);
+}
+
 TEST_F(StationKindsTest, AMachinePaysOutInTenFlightsAndOnlyOnceThroughARestart) {
   OpenConverter(R"("machineAnimation": ".")");
   Give(25);
@@ -127,6 +138,16 @@ TEST_F(StationKindsTest, AMachinePaysOutInTenFlightsAndOnlyOnceThroughARestart) 
   Reopen();
   EXPECT_EQ(Remaining("Station"), 30);
   EXPECT_EQ(Held(Coin()), 25);
+}
+
+TEST_F(StationKindsTest, AMachinePaysOutAnAmountThatTenFlightsCannotShareEvenlyInFull) {
+  OpenConverter(R"("machineAnimation": ".")");
+  Give(23);
+  StepIn();
+  Wait(3);
+  Find<HandCrank>()->finish();
+  Wait(1);
+  EXPECT_EQ(Held(Coin()), 23);
 }
 
 TEST_F(StationKindsTest, GoodsLeftInAMachineByAQuitArePaidOutAtTheNextVisit) {

@@ -1,5 +1,7 @@
 #include "arcade_idle/yard_test.h"
 #include "engine/core/random.h"
+#include "engine/storage/records.h"
+#include "engine/ui/text.h"
 
 namespace Piecemeal::ArcadeIdle {
 namespace {
@@ -78,6 +80,31 @@ TEST_F(TransfersTest, AWholePaymentInFractionalUnitsLeavesWholeAmounts) {
     ASSERT_EQ(Held(), 7) << count;
     ASSERT_EQ(Remaining(), before - static_cast<float>(count));
     Give(-7);
+  }
+}
+
+TEST_F(TransfersTest, ASinkGetsExactlyWhatTheWalletLostHoweverManyUnitsCarryIt) {
+  struct Case {
+    int mostShown, firstCount, lastCount, required;
+  };
+  // A hundred units of 1.21 would leave 878.9978 of 1000; a thousand of 1.001 would each count as 1.
+  for (const auto [mostShown, firstCount, lastCount, required] :
+       {Case{100, 121, 139, 1000}, {1000, 1001, 1002, 5000}}) {
+    walletFields = fmt::format(R"("seriesSendDelay": [0.001, 0.1], "maxSendWithAnimation": {})", mostShown);
+    for (int count = firstCount; count <= lastCount; ++count) {
+      SCOPED_TRACE(count);
+      Restart();
+      Records::Delete("stations");
+      Records::Delete("wallet");
+      Open(Sink(fmt::format(R"("requiredAmount": {})", required)));
+      Give(static_cast<float>(count));
+      StepIn();
+      Give(7);
+      ASSERT_TRUE(WaitUntil([] { return !Wallet()->IsSendingSerially(); }, 30));
+      EXPECT_EQ(Held(), 7);
+      EXPECT_EQ(Remaining(), static_cast<float>(required - count));
+      EXPECT_EQ(Find<Text>("Amount")->GetText(), ToText(required - count));
+    }
   }
 }
 

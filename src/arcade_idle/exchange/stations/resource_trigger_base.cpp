@@ -84,7 +84,7 @@ void ResourceTriggerBase::UpdateRequired(float totalRequired) {
 
 void ResourceTriggerBase::ReceiveResource(Ref<ResourceData> resource, float amount) {
   if (resource != requiredResource) Log::Error("Trying to send wrong resource to the trigger");
-  _currentRequiredAmount = Resource::WithoutDrift(_currentRequiredAmount - amount);
+  _currentRequiredAmount -= amount;
   if (IsSatisfied()) TriggerSatisfied();
   PostReceiveResource(resource, amount);
 }

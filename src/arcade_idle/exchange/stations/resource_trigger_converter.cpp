@@ -47,11 +47,16 @@ void ResourceTriggerConverter::SendConvertedResources() {
   SetCurrentRequiredAmount(requiredAmount);
   if (received > 0) OnResourcesUsed.Fire();
 
-  const float worth = std::max(1.f, received / kMostFlights);
+  const int flights = CeilToInt(std::min(received, kMostFlights));
+  Resource::Shares shares;
+  if (received > kMostFlights) {
+    const float held = _playerStorageDynamic->Resources().AmountOf(convertTo);
+    shares = Resource::ShareOut(received, flights, std::max(held, received));
+  }
   const Vector3 position = transform().Position();
-  for (int flights = CeilToInt(std::min(received, kMostFlights)); flights > 0; --flights) {
+  for (int left = flights; left > 0; --left) {
     _playerStorageDynamic->ReceiveUnit(*moveAnimation, convertTo->MakeUnit(position + kUp), convertTo,
-                                       position, worth);
+                                       position, shares.Next(left));
   }
   onConversionComplete.Fire();
 }

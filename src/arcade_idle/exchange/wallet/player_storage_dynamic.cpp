@@ -48,10 +48,10 @@ float PlayerStorageDynamic::SendableTo(const Station& station) const {
     if (flight.unit) count(flight, flight.worth);
   }
   for (const auto& send : _sends) {
-    if (send->routine.IsAlive()) count(*send, send->worth * static_cast<float>(send->flightsLeft));
+    if (send->routine.IsAlive()) count(*send, send->Unsent());
   }
   const float free = _resources.AmountOf(station.RequiredResource()) - promised;
-  return Resource::WithoutDrift(station.GetAmountToReceive(free + underWay) - underWay);
+  return station.GetAmountToReceive(free + underWay) - underWay;
 }
 
 void PlayerStorageDynamic::SendResourceToTargetSerially(Ref<Station> resourceTrigger) {
@@ -61,8 +61,12 @@ void PlayerStorageDynamic::SendResourceToTargetSerially(Ref<Station> resourceTri
 
   const int count = FloorToInt(SendableTo(*resourceTrigger));
   const int flights = Clamp(count, 0, maxSendWithAnimation);
-  const float worth = count > flights ? static_cast<float>(count) / static_cast<float>(flights) : 1;
-  const auto send = std::make_shared<SerialSend>(SerialSend{resourceTrigger, kind, worth, flights});
+  Resource::Shares shares;
+  if (count > flights) {
+    const float largest = std::max(_resources.AmountOf(kind), resourceTrigger->CurrentRequiredAmount());
+    shares = Resource::ShareOut(static_cast<float>(count), flights, largest);
+  }
+  const auto send = std::make_shared<SerialSend>(SerialSend{resourceTrigger, kind, shares, flights});
   _sends.push_back(send);
   send->routine = StartRoutine(SendSerially(send));
 }
@@ -71,16 +75,16 @@ Routine PlayerStorageDynamic::SendSerially(std::shared_ptr<SerialSend> send) {
   float gap = seriesSendDelay.y;
   while (send->flightsLeft > 0 && send->station) {
     gap = std::max(seriesSendDelay.x, gap - kGapShrink);
+    LaunchSerialUnit(*send, send->shares.Next(send->flightsLeft));
     --send->flightsLeft;
-    LaunchSerialUnit(*send);
     co_await Seconds(gap);
   }
 }
 
-void PlayerStorageDynamic::LaunchSerialUnit(const SerialSend& send) {
+void PlayerStorageDynamic::LaunchSerialUnit(const SerialSend& send, float worth) {
   PlayStartSound();
   const Vector3 source = GetSourcePosition(send.kind);
-  const Flight flight{send.kind->MakeUnit(source), send.station, send.kind, send.worth, true};
+  const Flight flight{send.kind->MakeUnit(source), send.station, send.kind, worth, true};
   _flights.push_back(flight);
   fromStorageSeries->DoAnimation(source, send.station->transform(), flight.unit, [self = Ref(this), flight] {
     if (!self || !flight.station) return Destroy(flight.unit);
@@ -122,8 +126,7 @@ void PlayerStorageDynamic::SendResourceToTargetInstant(Ref<Station> resourceTrig
     _flights.push_back(flight);
     const auto land = [self = Ref(this), flight, onComplete] {
       if (!self || !flight.station) return Destroy(flight.unit);
-      self->Land(flight);
-      flight.station->ReceiveResource(flight.kind, flight.worth);
+      flight.station->ReceiveResource(flight.kind, self->Land(flight));
       if (onComplete) onComplete();
     };
     fromStorageParallel->DoAnimation(GetSourcePosition(kind), resourceTrigger->ReceiveRoot(), flight.unit,

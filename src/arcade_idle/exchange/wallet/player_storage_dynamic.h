@@ -66,9 +66,12 @@ class PlayerStorageDynamic : public PlayerStorage {
   struct SerialSend {
     Ref<Station> station;
     Ref<Resource::ResourceData> kind;
-    float worth = 1;
+    Resource::Shares shares;
     int flightsLeft = 0;
     Subscription routine = {};
+
+    /// What the units that have not left yet carry.
+    float Unsent() const { return shares.Left(flightsLeft); }
   };
 
   struct Flight {
@@ -82,7 +85,7 @@ class PlayerStorageDynamic : public PlayerStorage {
   /// What the station would take of what is held, beyond all that is in the air or waiting to leave.
   float SendableTo(const Station& station) const;
   Routine SendSerially(std::shared_ptr<SerialSend> send);
-  void LaunchSerialUnit(const SerialSend& send);
+  void LaunchSerialUnit(const SerialSend& send, float worth);
   /// Takes the unit out of the air and its worth out of the wallet; gives what the wallet lost.
   float Land(const Flight& flight);
   void PlayStartSound();

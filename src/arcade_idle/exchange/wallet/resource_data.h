@@ -14,9 +14,22 @@ class CollectResourceTrigger;
 
 namespace Piecemeal::ArcadeIdle::Resource {
 
-/// The whole number that only float rounding keeps `amount` from, or else `amount`. Twenty units worth 1.15
-/// would otherwise leave 6.999998 of 30, which shows and pays as 6.
-float WithoutDrift(float amount);
+/// How an amount is shared among units that carry it: each is worth `worth` and the last what is left, so
+/// that together they make the amount exactly.
+struct Shares {
+  float worth = 1;
+  float last = 1;
+
+  /// What the next unit carries, when `units` are left.
+  float Next(int units) const { return units == 1 ? last : worth; }
+  /// What the units still to come carry, when `units` of them are left.
+  float Left(int units) const { return units > 0 ? worth * static_cast<float>(units - 1) + last : 0; }
+};
+
+/// Shares `total` among `units`. Each worth lies a hair under total / units, on steps so coarse that adding
+/// it to or taking it from any amount up to 16 times `largest` is exact: 121 in a hundred units of 1.21
+/// would otherwise leave 878.9978 of 1000.
+Shares ShareOut(float total, int units, float largest);
 
 /// One kind of countable good. Kinds are told apart by identity; only saved records use the id.
 class ResourceData : public Asset {

@@ -27,7 +27,7 @@ float& ResourceMap::operator[](Ref<ResourceData> kind) {
 }
 
 void ResourceMap::Clamp() {
-  for (Entry& entry : _entries) entry.amount = std::max(0.f, WithoutDrift(entry.amount));
+  for (Entry& entry : _entries) entry.amount = std::max(0.f, entry.amount);
 }
 
 std::vector<ResourceEntity> ResourceMap::ToRecords() const {

@@ -31,7 +31,7 @@ class ResourceMap {
   /// Inserts the kind with 0 when it is missing.
   float& operator[](Ref<ResourceData> kind);
 
-  /// Makes negative amounts, and those that are no number, 0, and takes out rounding drift.
+  /// Makes negative amounts, and those that are no number, 0.
   void Clamp();
   const std::vector<Entry>& Entries() const { return _entries; }
   std::vector<ResourceEntity> ToRecords() const;
