@@ -117,13 +117,31 @@ TEST_P(UnlocksTest, AnUpgradeGoesOnFileWithTheStationThatItEmptied) {
       << "a kill now would count the payment again, towards the next level";
 }
 
+TEST_P(UnlocksTest, ARestoredPaymentThatCoversThePriceBuysTheLevelOnce) {
+  for (const float paid : {25.f, 24.5f}) {
+    SCOPED_TRACE(paid);
+    Restart();
+    Records::Save("mill", Trigger::UpgradeEntity{1});
+    Records::Save("stations", std::vector<TriggerEntity>{{paid}});
+    OpenMill();
+    EXPECT_EQ(MillLevel(), 2);
+    EXPECT_EQ(Sink()->CurrentRequiredAmount(), 30);
+
+    Reopen();
+    Wait(1);
+    EXPECT_EQ(MillLevel(), 2);
+    EXPECT_EQ(Sink()->CurrentRequiredAmount(), 30) << "the payment is not counted again";
+  }
+}
+
 TEST_P(UnlocksTest, WildRecordsLeaveAnUpgradeThatCanStillBeBought) {
   Records::Save("mill", Trigger::UpgradeEntity{std::numeric_limits<int>::min()});
   Records::Save("stations", std::vector<TriggerEntity>{{1e30f}});
   OpenMill();
-  EXPECT_EQ(Sink()->CurrentRequiredAmount(), 1);
-  Pay(1);
-  EXPECT_EQ(MillLevel(), 2);
+  EXPECT_EQ(MillLevel(), 2) << "a payment beyond the price buys one level";
+  EXPECT_EQ(Sink()->CurrentRequiredAmount(), 30);
+  Pay(30);
+  EXPECT_EQ(MillLevel(), 3);
 }
 
 TEST_F(WorldTest, TheLandManagerPairsRecordsWithItsOwnBlocksInHierarchyOrder) {

@@ -44,6 +44,8 @@ class ResourceTriggerBase : public TriggerBase {
   float AvailableAmount() const { return _hasRequirement ? requiredAmount - _currentRequiredAmount : 0; }
   /// Whether nothing remains to be taken; false for a station that has neither started nor loaded.
   bool IsPaid() const { return _hasRequirement && IsSatisfied(); }
+  /// Whether a station with `remaining` still to take counts as paid: less than one unit is nothing.
+  static bool Satisfies(float remaining) { return remaining < 1; }
   /// The record last loaded or produced.
   const TriggerEntity& GetTriggerEntity() const { return _triggerEntity; }
   bool WasPreviouslySatisfied() const { return _previouslySatisfied; }
@@ -68,7 +70,7 @@ class ResourceTriggerBase : public TriggerBase {
  protected:
   void Validate() override;
   void Start() override;
-  bool IsSatisfied() const { return _currentRequiredAmount < 1; }
+  bool IsSatisfied() const { return Satisfies(_currentRequiredAmount); }
 
  private:
   float _currentRequiredAmount = 0;

@@ -32,9 +32,35 @@ void TriggeredUpgradeable::OnEnabled() {
   trigger->OnPreviouslySatisfied.Add(WhileEnabled(), [this] { StatusUpdate(); });
 }
 
+void TriggeredUpgradeable::Start() {
+  StatusUpdate();
+  StartRoutine(SettleWhenRecordsAreIn());
+}
+
+Routine TriggeredUpgradeable::SettleWhenRecordsAreIn() {
+  // Every saver loads at its start, and all that start with this scene have done so by the frame's end.
+  co_await EndOfFrame();
+  _recordsAreIn = true;
+  StatusUpdate();
+}
+
+void TriggeredUpgradeable::StatusUpdate() {
+  const float paid = PaidSoFar();
+  // The game can end between the unit that completed a price and the purchase that it made.
+  if (!_recordsAreIn || !CoversNextLevel(paid)) return OfferNextLevel(paid);
+  Upgrade();
+  trigger->OnResourcesUsed.Fire();
+}
+
 float TriggeredUpgradeable::PaidSoFar() const {
   // While the records load, in whichever order, the sink may bear the price of another level.
   return _sinkIsInUse ? trigger->AvailableAmount() : trigger->GetTriggerEntity().submittedAmount;
+}
+
+bool TriggeredUpgradeable::CoversNextLevel(float paid) const {
+  const int next = _currentLevel + 1;
+  return paid > 0 && next <= maxLevel && costData->HasCostOfLevel(next) &&
+         ResourceTriggerBase::Satisfies(costData->GetCostOfLevel(next) - paid);
 }
 
 void TriggeredUpgradeable::OfferNextLevel(float paid) {

@@ -37,7 +37,8 @@ class TriggeredUpgradeable : public Component, public Generic::ISaveableEntity<U
 
   int CurrentLevel() const { return _currentLevel; }
   /// Prices the sink for the next level, less what has been paid towards it; at the top level, hides it.
-  void StatusUpdate() { OfferNextLevel(PaidSoFar()); }
+  /// Once the records are in, a payment that covers the price buys the level.
+  void StatusUpdate();
   void Upgrade();
 
   void SetEntity(const UpgradeEntity& entity) override;
@@ -46,12 +47,15 @@ class TriggeredUpgradeable : public Component, public Generic::ISaveableEntity<U
 
  private:
   void OnEnabled() override;
-  void Start() override { StatusUpdate(); }
+  void Start() override;
+  Routine SettleWhenRecordsAreIn();
   float PaidSoFar() const;
+  bool CoversNextLevel(float paid) const;
   void OfferNextLevel(float paid);
 
   int _currentLevel = 1;
   bool _sinkIsInUse = false;
+  bool _recordsAreIn = false;  ///< Both its own record and the sink's have had their chance to load.
 };
 
 class UpgradeableTriggerEntitySaver : public Generic::EntitySaver<UpgradeEntity> {};
