@@ -138,6 +138,24 @@ TEST_F(SaversTest, QuittingJustAfterAPaymentKeepsTheWalletAndTheStation) {
   EXPECT_EQ(Held(), remaining - 1);
 }
 
+TEST_F(SaversTest, AStationThatResetsOnItsLastUnitIsStoredAsUnpaid) {
+  Records::Save("stations", StationRecords{{9}});
+  Open(Sink(R"("resetTrigger": true)"));
+  const auto sink = Find<Trigger::ResourceTriggerBase>();
+  std::vector<float> seenByDrops;
+  sink->OnResourceDrop.Add(sink, [&] { seenByDrops.push_back(sink->CurrentRequiredAmount()); });
+  Wait(2);
+  Give(1);
+  StepIn();
+  ASSERT_TRUE(WaitUntil([&] { return !seenByDrops.empty(); }));
+  EXPECT_THAT(seenByDrops, ElementsAre(10)) << "the drop comes after the reset";
+  EXPECT_THAT(Records::Load<StationRecords>("stations"), ElementsAre(TriggerEntity{0}));
+
+  Reopen();
+  EXPECT_FALSE(Find<Trigger::ResourceTriggerBase>()->WasPreviouslySatisfied());
+  EXPECT_EQ(Remaining(), 10);
+}
+
 TEST_F(SaversTest, StationRecordsPairByPositionWhateverTheirNumber) {
   const std::string sinks = Sink("") + "," + Sink(R"("requiredAmount": 6)", "Second");
   Open(sinks);
