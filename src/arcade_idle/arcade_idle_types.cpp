@@ -5,6 +5,7 @@
 #include "arcade_idle/exchange/flights/move_dynamic.h"
 #include "arcade_idle/exchange/flights/move_static.h"
 #include "arcade_idle/exchange/flights/tween_animation.h"
+#include "arcade_idle/exchange/saving/collect_resource_trigger_entity.h"
 #include "arcade_idle/exchange/saving/level_saver.h"
 #include "arcade_idle/exchange/saving/resource_trigger_entity.h"
 #include "arcade_idle/exchange/saving/timer_entity_saver.h"
@@ -98,7 +99,8 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
            MoveAnimations::MoveDynamicSpread, MoveAnimations::MoveStaticBase, MoveAnimations::MoveStaticCurve,
            Helper::TweenAnimationJumpAndSettle, Helper::ScaleAnimation, Helper::ScaleLoop>();
   // exchange/saving
-  types.Add<Global::LevelSaver, Generic::ResourceTriggerEntity, Generic::ResourceTriggerEntitySaver,
+  types.Add<Generic::CollectResourceTriggerEntity, Generic::CollectResourceTriggerEntitySaver,
+            Global::LevelSaver, Generic::ResourceTriggerEntity, Generic::ResourceTriggerEntitySaver,
             Global::TimerEntitySaver>();
   // exchange/stacks
   types.Add<Player::LinearStack, Player::PlayerStorageDynamicStack, Player::LinearStackModule,

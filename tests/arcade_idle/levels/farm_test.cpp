@@ -1,9 +1,11 @@
 #include "arcade_idle/exchange/stacks/stack_modules.h"
+#include "arcade_idle/exchange/stations/collect_resource_trigger.h"
 #include "arcade_idle/exchange/stations/resource_trigger_base.h"
 #include "arcade_idle/exchange/wallet/resource_storage_base.h"
 #include "arcade_idle/levels/idle_level_test.h"
 #include "arcade_idle/world/checkpoints/checkpoint_controller.h"
 #include "arcade_idle/world/stats/stats_holder.h"
+#include "engine/scene/assets.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/records.h"
 
@@ -91,6 +93,30 @@ TEST_F(FarmTest, ALastStationFoundPaidCompletesTheLevelAndRaisesTheCounterOnce) 
   EXPECT_EQ(Play("until-text \"COMPLETE\" 5\nclick WinButton\nwait 1"), "");
   EXPECT_EQ(Scenes::Active().Name(), "4");
   EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 4);
+}
+
+TEST_F(FarmTest, TheCoinsOnTheMeadowBridgeArePaidOnceThoughTheGameIsLaunchedAgain) {
+  constexpr std::string_view kOverTheBridge = "walk-to HomeLane 10\nwalk-to MeadowLane 10\nwait 1";
+  const auto coins = [] {
+    return Find<Resource::ResourceStorageBase>()->Resources().AmountOf(
+        Assets::Load<Resource::ResourceData>("idle/resources#Coins"));
+  };
+  const auto lying = [] {
+    return Scenes::FindAll<Trigger::CollectResourceTrigger>(Inactive::Include).size();
+  };
+  StorePaid(4);
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(lying(), 10u);
+  const float before = coins();
+  ASSERT_EQ(Play(std::string(kOverTheBridge)), "");
+  ASSERT_EQ(coins(), before + 5);
+
+  for (int launch = 0; launch < 2; ++launch) {
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(lying(), 5u) << "the hill's, which is not bought yet";
+    EXPECT_EQ(Play(std::string(kOverTheBridge)), "");
+    EXPECT_EQ(coins(), before + 5);
+  }
 }
 
 }  // namespace

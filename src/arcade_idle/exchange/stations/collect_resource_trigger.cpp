@@ -5,6 +5,8 @@
 
 namespace Piecemeal::ArcadeIdle::Trigger {
 
+void PickUpEntity::Describe(Type<PickUpEntity>& type) { type.Field("collected", &PickUpEntity::collected); }
+
 void CollectResourceTrigger::Describe(Type<CollectResourceTrigger>& type) {
   using Self = CollectResourceTrigger;
   type.Base<TriggerBase>()
@@ -20,6 +22,11 @@ void CollectResourceTrigger::Start() {
 }
 
 void CollectResourceTrigger::Activate() { _collider->SetEnabled(true); }
+
+void CollectResourceTrigger::Remove() {
+  _collected = true;
+  Destroy(object());
+}
 
 void CollectResourceTrigger::OnPlayerEnter(Ref<Player::PlayerStorage> storage) {
   TriggerBase::OnPlayerEnter(storage);

@@ -9,6 +9,15 @@ class PlayerStorageDynamic;
 
 namespace Piecemeal::ArcadeIdle::Trigger {
 
+/// A pick-up placed in a level, as saved.
+struct PickUpEntity {
+  static void Describe(Type<PickUpEntity>& type);
+
+  bool operator==(const PickUpEntity&) const = default;
+
+  bool collected = false;
+};
+
 /// One unit lying on the ground. It pays once and is gone.
 class CollectResourceTrigger : public TriggerBase {
  public:
@@ -19,6 +28,8 @@ class CollectResourceTrigger : public TriggerBase {
   Event<> OnCollect;
 
   void Activate();
+  /// Takes it away unpaid, for one that a record says was collected in an earlier run.
+  void Remove();
   void OnPlayerEnter(Ref<Player::PlayerStorage> storage) override;
 
  private:
