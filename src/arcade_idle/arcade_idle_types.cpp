@@ -127,8 +127,8 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
   // player/sensors
   types.Add<Player::PlayerSensorResource, Player::PlayerSensorTrigger, Player::PlayerTileSensor>();
   // wiring
-  types.Add<Wiring::CheckpointGoal, Wiring::Giveaway, Wiring::Harvester, Wiring::HeldHeap, Wiring::ItemReward,
-            Wiring::LevelFinish, Wiring::UpgradeStages>();
+  types.Add<Wiring::CheckpointGoal, Wiring::Giveaway, Wiring::GiveawayEntitySaver, Wiring::Harvester,
+            Wiring::HeldHeap, Wiring::ItemReward, Wiring::LevelFinish, Wiring::UpgradeStages>();
   // world/checkpoints
   types.Add<Checkpoint::CameraCheckpointController, Checkpoint::Checkpoint, Checkpoint::CheckpointController,
             Checkpoint::CheckpointEntitySaver, Checkpoint::CheckpointsBehaviorBase,

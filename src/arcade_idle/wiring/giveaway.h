@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "arcade_idle/exchange/saving/entity_saver.h"
 
 namespace Piecemeal::ArcadeIdle::Helper {
 class CollectibleSpreader;
@@ -12,8 +12,19 @@ class ResourceData;
 
 namespace Piecemeal::ArcadeIdle::Wiring {
 
-/// Throws pick-ups through a spreader whenever an event asks it to.
-class Giveaway : public Component {
+/// A giveaway as saved.
+struct GiveawayEntity {
+  static void Describe(Type<GiveawayEntity>& type);
+
+  bool operator==(const GiveawayEntity&) const = default;
+
+  bool given = false;  ///< It has thrown at least once.
+  int lying = 0;       ///< Of the pick-ups that it threw, those not yet collected.
+};
+
+/// Throws pick-ups through a spreader whenever an event asks it to. With a `GiveawayEntitySaver` beside it,
+/// the pick-ups that lay uncollected when the game ended are thrown again at the next launch.
+class Giveaway : public Component, public Generic::ISaveableEntity<GiveawayEntity> {
  public:
   static void Describe(Type<Giveaway>& type);
 
@@ -21,11 +32,25 @@ class Giveaway : public Component {
   Ref<Resource::ResourceData> resource;
   int amount = 1;
   int mostLying = 20;  ///< Keeps a repeating station from burying a player who has left the game running.
+  bool once = false;   ///< Throws only the first time in a saved game.
+  /// At its first throw in a saved game, and at each later launch: where a spent giveaway shows itself so.
+  Event<> onGiven;
 
-  void Throw() const;
+  void Throw();
+
+  void SetEntity(const GiveawayEntity& entity) override;
+  GiveawayEntity GetEntity() override { return {_given, _lying}; }
+  GiveawayEntity GetEntityDefault() override { return {}; }
 
  private:
   void Validate() override;
+  /// Throws up to `count`, as many as `mostLying` leaves room for.
+  void Spit(int count);
+
+  bool _given = false;
+  int _lying = 0;
 };
+
+class GiveawayEntitySaver : public Generic::EntitySaver<GiveawayEntity> {};
 
 }  // namespace Piecemeal::ArcadeIdle::Wiring

@@ -1,4 +1,6 @@
 #include "arcade_idle/exchange/saving/entity_saver.h"
+#include "arcade_idle/exchange/stations/collect_resource_trigger.h"
+#include "arcade_idle/wiring/giveaway.h"
 #include "arcade_idle/yard_test.h"
 #include "engine/storage/records.h"
 
@@ -7,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::SizeIs;
+using Trigger::CollectResourceTrigger;
 using Trigger::TriggerEntity;
 using StationRecords = std::vector<TriggerEntity>;
 
@@ -31,11 +34,26 @@ struct Hasty : Component, Generic::ISaveableEntity<int> {
 
 struct HastySaver : Generic::EntitySaver<int> {};
 
+/// Throws three wood once in a saved game, from beside the pad, and keeps its record under "heap".
+constexpr std::string_view kHeap =
+    R"({"name": "Heap", "position": [-5, 0, 0], "CollectibleSpreader": {"parent": "."},
+  "Giveaway": {"resource": "yard#Wood", "amount": 3, "mostLying": 5, "once": true},
+  "GiveawayEntitySaver": {"key": "heap"}})";
+
 class SaversTest : public YardTest {
  protected:
   void RegisterTypes(TypeRegistry& types) override {
     YardTest::RegisterTypes(types);
     types.Add<Hasty, HastySaver>();
+  }
+
+  /// Takes every pick-up that has landed, and lets their units arrive.
+  void CollectAll() {
+    std::vector<Vector3> lying;
+    for (const auto& pickUp : Scenes::FindAll<CollectResourceTrigger>())
+      lying.push_back(pickUp->transform().Position());
+    for (const Vector3& position : lying) GoTo(position);
+    Wait(1);
   }
 
   Ref<Hasty> OpenHasty() {
@@ -182,6 +200,40 @@ TEST_F(SaversTest, AStationThatHasNotStartedIsNotSavedAsPaid) {
   Named("Hidden")->SetActive(true);
   Step();
   EXPECT_EQ(Remaining("Hidden"), 10);
+}
+
+TEST_F(SaversTest, PickUpsLeftLyingAreThrownAgainInTheNextRunAndAGiveawayForOnceStaysGiven) {
+  Open("", kHeap);
+  Find<Wiring::Giveaway>()->Throw();
+  Wait(1.5f);
+  GoTo(Find<CollectResourceTrigger>()->transform().Position());
+  Wait(1);
+  const float taken = Held();
+  ASSERT_THAT(taken, testing::AllOf(testing::Ge(1), testing::Lt(3)));
+
+  Reopen();
+  EXPECT_THAT(Scenes::FindAll<CollectResourceTrigger>(), SizeIs(3 - static_cast<int>(taken)));
+  EXPECT_EQ(Held(), taken);
+  Wait(1.5f);
+  CollectAll();
+  EXPECT_EQ(Held(), 3);
+
+  Find<Wiring::Giveaway>()->Throw();
+  Reopen();
+  Find<Wiring::Giveaway>()->Throw();
+  Wait(1.5f);
+  EXPECT_THAT(Scenes::FindAll<CollectResourceTrigger>(), SizeIs(0));
+  EXPECT_EQ(Records::Load<Wiring::GiveawayEntity>("heap"), (Wiring::GiveawayEntity{true, 0}));
+}
+
+TEST_F(SaversTest, AGiveawaysRecordThrowsNoMoreThanItsMostLying) {
+  Records::Save("heap", Wiring::GiveawayEntity{true, 1000000});
+  Open("", kHeap);
+  EXPECT_THAT(Scenes::FindAll<CollectResourceTrigger>(), SizeIs(5));
+  Wait(1.5f);
+  CollectAll();
+  EXPECT_EQ(Held(), 5);
+  EXPECT_EQ(Records::Load<Wiring::GiveawayEntity>("heap").lying, 0);
 }
 
 }  // namespace

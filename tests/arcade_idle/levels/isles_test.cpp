@@ -86,6 +86,39 @@ TEST_F(IslesTest, AMineThatIsLeftRunningStopsThrowingGems) {
   EXPECT_EQ(Named("Spoil")->transform().ChildCount(), Find<Wiring::Giveaway>("Spoil")->mostLying);
 }
 
+TEST_F(IslesTest, TheChestOpensOnceInASavedGameAndNoCoinIsMintedOrLostWhenTheGameEnds) {
+  const auto lying = [] { return static_cast<float>(Named("Hoard")->transform().ChildCount()); };
+  // The lodge's rent lies about too, and the way to the chest may pass some of either.
+  const auto owned = [&] {
+    return Find<Resource::ResourceStorageBase>()->GetEntity().at(1).amount + lying() +
+           static_cast<float>(Named("Rent")->transform().ChildCount());
+  };
+  const std::string toTheChest = "walk-to CampCross 15\nwalk-to QuarryCross 15\nwait 1\n";
+  std::string pickUpAll;
+  for (int i = 0; i < 14; ++i) pickUpAll += "try walk-to Pickup 3\n";
+
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Play(Playthrough("walk-to Glade0", "walk-to ChestSpot")), "");
+  const float before = owned();
+  ASSERT_EQ(Play("walk-to ChestSpot 15\nwait 2.5\ntry walk-to Pickup 3\nwait 1"), "");
+  ASSERT_THAT(lying(), testing::AllOf(testing::Gt(0), testing::Lt(12)));
+  EXPECT_EQ(owned(), before + 12);
+
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Play(toTheChest), "");
+  EXPECT_FALSE(Named("ChestSpot")->IsActiveInHierarchy());
+  EXPECT_TRUE(Named("OpenLid")->IsActiveInHierarchy());
+  EXPECT_EQ(owned(), before + 12);
+  EXPECT_EQ(Play(pickUpAll + "wait 1"), "");
+  EXPECT_EQ(lying(), 0);
+  EXPECT_EQ(owned(), before + 12);
+
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Play(toTheChest + "try walk-to ChestSpot 5\nwait 2"), "");
+  EXPECT_EQ(lying(), 0);
+  EXPECT_EQ(owned(), before + 12);
+}
+
 }  // namespace
 
 }  // namespace Piecemeal::ArcadeIdle

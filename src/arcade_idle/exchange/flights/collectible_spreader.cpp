@@ -21,8 +21,8 @@ Vector3 RandomLandingPoint(const Vector3& source, float radius) {
   return source + offset + Normalized(offset) * Random::Range(1, 2);
 }
 
-void ThrowCollectible(const Resource::ResourceData& kind, const Vector3& from, const Vector3& to,
-                      Ref<Transform> parent) {
+Ref<Trigger::CollectResourceTrigger> ThrowCollectible(const Resource::ResourceData& kind, const Vector3& from,
+                                                      const Vector3& to, Ref<Transform> parent) {
   const Ref<Trigger::CollectResourceTrigger> pickUp =
       Instantiate(kind.unitCollectibleObject, {parent, from, kNoRotation});
   Transform& transform = pickUp->transform();
@@ -32,15 +32,19 @@ void ThrowCollectible(const Resource::ResourceData& kind, const Vector3& from, c
     pickUp->Activate();
   });
   Tweens::FollowPath(transform, std::move(path), kThrowSeconds);
+  return pickUp;
 }
 
 void CollectibleSpreader::Describe(Type<CollectibleSpreader>& type) {
   type.Field("parent", &CollectibleSpreader::parent).Field("radius", &CollectibleSpreader::radius);
 }
 
-void CollectibleSpreader::SpitOutCollectible(int amount, const Vector3& from,
-                                             Ref<Resource::ResourceData> resource) const {
-  for (int i = 0; i < amount; ++i) ThrowCollectible(*resource, from, GetOutputPoint(from), parent);
+std::vector<Ref<Trigger::CollectResourceTrigger>> CollectibleSpreader::SpitOutCollectible(
+    int amount, const Vector3& from, Ref<Resource::ResourceData> resource) const {
+  std::vector<Ref<Trigger::CollectResourceTrigger>> thrown;
+  for (int i = 0; i < amount; ++i)
+    thrown.push_back(ThrowCollectible(*resource, from, GetOutputPoint(from), parent));
+  return thrown;
 }
 
 }  // namespace Piecemeal::ArcadeIdle::Helper

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace Piecemeal::ArcadeIdle::Resource {
 class ResourceData;
+}
+
+namespace Piecemeal::ArcadeIdle::Trigger {
+class CollectResourceTrigger;
 }
 
 namespace Piecemeal::ArcadeIdle::Helper {
@@ -11,8 +17,8 @@ namespace Piecemeal::ArcadeIdle::Helper {
 /// A point on the ground plane of `source`, from 1 to `radius` + 2 away in a random direction.
 Vector3 RandomLandingPoint(const Vector3& source, float radius);
 /// Throws one pick-up of the kind in an arc; it can be taken once it has landed, a second later.
-void ThrowCollectible(const Resource::ResourceData& kind, const Vector3& from, const Vector3& to,
-                      Ref<Transform> parent = {});
+Ref<Trigger::CollectResourceTrigger> ThrowCollectible(const Resource::ResourceData& kind, const Vector3& from,
+                                                      const Vector3& to, Ref<Transform> parent = {});
 
 /// Throws pick-ups onto the ground around a point.
 class CollectibleSpreader : public Component {
@@ -22,7 +28,9 @@ class CollectibleSpreader : public Component {
   Ref<Transform> parent;  ///< Receives the pick-ups.
   float radius = 1;
 
-  void SpitOutCollectible(int amount, const Vector3& from, Ref<Resource::ResourceData> resource) const;
+  /// Returns the pick-ups that it threw.
+  std::vector<Ref<Trigger::CollectResourceTrigger>> SpitOutCollectible(
+      int amount, const Vector3& from, Ref<Resource::ResourceData> resource) const;
   virtual Vector3 GetOutputPoint(const Vector3& source) const { return RandomLandingPoint(source, radius); }
 };
 
