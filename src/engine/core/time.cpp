@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/maths.h"
 #include "engine/core/per_run.h"
@@ -35,6 +36,13 @@ int FrameClock::TakeFixedSteps() {
 
 float FrameClock::StepProgress() const {
   return fixedStep > 0 ? Clamp01(static_cast<float>(_unsimulated) / fixedStep) : 1;
+}
+
+double Time::InTunedFrames(float seconds) {
+  // The same forgiveness as a wait's, so that a gap of three frames' length takes three frames.
+  constexpr double kTolerance = 1e-6;
+  const double frames = std::ceil((static_cast<double>(seconds) - kTolerance) * kTunedFrameRate);
+  return std::max(frames, 1.) / kTunedFrameRate;
 }
 
 float Time::Delta(Clock clock) {

@@ -10,6 +10,13 @@ enum class Clock { Game, Real };
 /// The run's clocks, in seconds. They stand still within a frame.
 namespace Time {
 
+/// The frame rate that the game is tuned to: an amount given per frame means that amount per `kTunedFrame`.
+inline constexpr int kTunedFrameRate = 60;
+inline constexpr float kTunedFrame = 1.f / kTunedFrameRate;
+
+/// How long a wait of `seconds` lasts at the tuned frame rate: rounded up to whole frames, and at least one.
+double InTunedFrames(float seconds);
+
 /// This frame's step; during a physics step, the game clock's is the fixed step.
 float Delta(Clock clock = Clock::Game);
 /// Seconds since the run began.

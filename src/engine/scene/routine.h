@@ -20,7 +20,8 @@ struct Pause {
 Pause NextFrame();
 /// Waits at least one frame.
 Pause Seconds(float seconds, Clock clock = Clock::Game);
-/// Waits at least one frame, and until `clock` reads `time`.
+/// Waits at least one frame, until `clock` reads `time`. A wait that repeats from when the last was due,
+/// rather than from when it ended, keeps its pace at any frame rate.
 Pause Until(double time, Clock clock = Clock::Game);
 /// Goes on after this frame is drawn.
 Pause EndOfFrame();

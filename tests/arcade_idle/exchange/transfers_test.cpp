@@ -68,6 +68,29 @@ TEST_F(TransfersTest, ASerialSendPaysWholeUnitsInAtMostTwentyFlights) {
   }
 }
 
+TEST_F(TransfersTest, ASerialSendTakesAsLongAtAnyFrameRateAsAtSixty) {
+  // The player's own gaps, which shrink from more than four frames at 60 per second to two.
+  walletFields = R"("seriesSendDelay": [0.03, 0.075], "maxSendWithAnimation": 100)";
+  const auto payIn = [&](int rate) {
+    framesPerSecond = rate;
+    for (const char* key : {"wallet", "stations"}) Records::Delete(key);
+    Open(Sink(R"("requiredAmount": 100)"));
+    std::vector<double> landings;
+    const auto sink = Find<Trigger::ResourceTriggerBase>();
+    sink->OnResourceDrop.Add(sink, [&] { landings.push_back(Time::Now()); });
+    Give(100);
+    StepIn();
+    Wait(7);
+    EXPECT_EQ(landings.size(), 100);
+    return landings.size() == 100 ? landings.back() - landings.front() : 0;
+  };
+  const double atSixty = payIn(60);
+  for (const int rate : {20, 30, 144, 240}) {
+    SCOPED_TRACE(rate);
+    EXPECT_NEAR(payIn(rate), atSixty, 1.0 / rate + 1.0 / 60);
+  }
+}
+
 TEST_F(TransfersTest, AWholePaymentInFractionalUnitsLeavesWholeAmounts) {
   Open(Sink(R"("requiredAmount": 1000)"));
   for (int count = 21; count < 40; ++count) {
