@@ -100,6 +100,22 @@ TEST_F(BodyTest, TheGaitFollowsTheLegsThatKeepSevenTenths) {
   EXPECT_EQ(Playing(1), "Roll");
 }
 
+TEST_F(BodyTest, ADragLeansTheRunnerAsFarAtAnyFrameRate) {
+  for (const int rate : {20, 60, 144}) {
+    SCOPED_TRACE(rate);
+    framesPerSecond = rate;
+    Open();
+    const auto lean = [] { return Find<AnimationPlayer>()->Layer(0)->Current()->Parameters().x; };
+    Press({100, 300});
+    Move({120, 300});
+    EXPECT_FLOAT_EQ(lean(), 5 / 60.f) << "the most a second allows, in a sixtieth of one";
+    Move({90, 300});
+    EXPECT_FLOAT_EQ(lean(), -5 / 60.f);
+    Release();
+    EXPECT_EQ(lean(), 0);
+  }
+}
+
 TEST_F(BodyTest, APieceFlashesAndSwellsAndIsAsBeforeHoweverFastItComesAndGoes) {
   Open();
   const Ref<Piece> lowest = PiecesOf("Left").front();

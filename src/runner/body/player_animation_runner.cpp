@@ -5,6 +5,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animation_state.h"
 #include "engine/core/fields/type.h"
+#include "engine/core/time.h"
 
 namespace Piecemeal::Zuvel::Runner {
 
@@ -40,8 +41,9 @@ void PlayerAnimationRunner::PlayAction(const ClipTransition& clip, bool loop) {
 void PlayerAnimationRunner::Update() {
   if (!_blend) return;
   const Vector3 direction = _playerMover->GetMoveDirection();
-  _blend->SetParameters(
-      {Clamp(_lastXValue + direction.x * moveSmoothing * Time::Delta(), -1.f, 1.f), direction.z});
+  // The lean is what one frame at 60 per second gives, so that it looks the same at any frame rate.
+  const float lean = direction.x * moveSmoothing * Time::kTunedFrame * Time::Scale();
+  _blend->SetParameters({Clamp(_lastXValue + lean, -1.f, 1.f), direction.z});
 }
 
 }  // namespace Piecemeal::Zuvel::Runner

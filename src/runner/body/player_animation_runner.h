@@ -20,7 +20,7 @@ class PlayerAnimationRunner : public Component {
  public:
   static void Describe(Type<PlayerAnimationRunner>& type);
 
-  float moveSmoothing = 5;
+  float moveSmoothing = 5;  ///< A sideways drag leans the runner by a sixtieth of this, at any frame rate.
   BlendTransition2D moveBlender;  ///< x is the lean, y is 1 while running and 0 while standing.
   AnimationMask actionMask;
 
