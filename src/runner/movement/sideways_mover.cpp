@@ -1,17 +1,12 @@
 #include "runner/movement/sideways_mover.h"
 
+#include "engine/core/time.h"
 #include "engine/inject/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "runner/flow/runner_signals.h"
 #include "shell/helpers/transform_utils.h"
 
 namespace Piecemeal::Zuvel::Runner {
-namespace {
-
-/// The frame that a drag's pixels and `deltaMoveMax` are counted in.
-constexpr float kReferenceFrame = 1.f / 60;
-
-}  // namespace
 
 void SidewaysMover::Describe(Type<SidewaysMover>& type) {
   type.Required("target", &SidewaysMover::target)
@@ -36,7 +31,7 @@ void SidewaysMover::Update() {
   // The finger moves in real time: a longer frame brings more of the drag, and lets more of it count. Its
   // rate then steers for the game time that passed, which the time scale shortens, as does a frame too long
   // for the game's clock.
-  const float frames = Time::Delta(Clock::Real) / kReferenceFrame;
+  const float frames = Time::Delta(Clock::Real) / Time::kTunedFrame;
   const float limit = deltaMoveMax * frames;
   const float step = frames > 0 ? Clamp(MoveFactor().x, -limit, limit) / frames * Time::Delta() : 0;
   const float x = transform().LocalPosition().x;
