@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/scene/config.h"
@@ -96,6 +97,30 @@ TEST_F(SaveSystemTest, TheCooldownHoldsNormalWritesBackForASecondOfRealTime) {
   save.SaveData(SaveMode::Normal, note);
   EXPECT_THAT(OnDisk(), HasSubstr(R"("_v":"2","held":"2","forced":"3","skipped":"4")"));
   EXPECT_THAT(answers, ElementsAre(true, true, true));
+}
+
+TEST_F(SaveSystemTest, AValueThatTheFileCouldNotGiveBackIsRefusedAndTheOldOneKept) {
+  save.SetValue("kept", 1.5f, SaveMode::Force, note);
+  const std::string saved = OnDisk();
+  const std::pair<std::function<void()>, const char*> refusals[] = {
+      {[&] { save.SetValue("kept", std::numeric_limits<float>::quiet_NaN(), SaveMode::Force, note); },
+       "The value for kept cannot be saved: it holds a number that is not finite"},
+      {[&] { save.SetValue("kept", -std::numeric_limits<float>::infinity(), SaveMode::Force, note); },
+       "The value for kept cannot be saved: it holds a number that is not finite"},
+      {[&] {
+         save.SetValue("kept", std::vector<float>{2, std::numeric_limits<float>::infinity()});
+       },
+       "The value for kept cannot be saved: it holds a number that is not finite"},
+      {[&] { save.SetValue("kept", std::string("caf\xe9"), SaveMode::Normal, note); },
+       "The value for kept cannot be saved: it holds a text that is not UTF-8"},
+  };
+  for (const auto& [setValue, message] : refusals) {
+    EXPECT_THAT(setValue, ThrowsMessage<ArgumentError>(testing::StrEq(message)));
+  }
+
+  EXPECT_THAT(answers, ElementsAre(true, false, false, false));
+  EXPECT_EQ(save.GetValue("kept", 0.f), 1.5f);
+  EXPECT_EQ(OnDisk(), saved);
 }
 
 TEST_F(SaveSystemTest, AnEditedFileFailsItsCheckButIsUsedAndABrokenOneReadsAsEmpty) {

@@ -13,4 +13,14 @@ inline std::string ToJsonLine(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+/// Whether every text in `json` is UTF-8, so that storing it changes none of them.
+inline bool HasOnlyUtf8(const Json& json) {
+  try {
+    static_cast<void>(json.dump());
+    return true;
+  } catch (const Json::type_error&) {
+    return false;
+  }
+}
+
 }  // namespace Piecemeal

@@ -52,10 +52,19 @@ class ISaveSystem {
                                 " from save system. The saved value and default value was null");
   }
 
+  /// A value that the file could not give back as it was, such as a NaN or a text that is not UTF-8,
+  /// is refused, and the key keeps its old value.
   template <class T>
   void SetValue(std::string_view key, const T& value, SaveMode saveMode = SaveMode::Normal,
                 const SavedCallback& savedToFileCallback = {}) {
-    SetText(key, SaveValue::Encode(value), saveMode, savedToFileCallback);
+    std::string text;
+    try {
+      text = SaveValue::Encode(value);
+    } catch (const ArgumentError& error) {
+      if (savedToFileCallback) savedToFileCallback(false);
+      throw ArgumentError("The value for " + std::string(key) + " cannot be saved: " + error.what());
+    }
+    SetText(key, std::move(text), saveMode, savedToFileCallback);
   }
 
   /// Removing an absent key counts as refused.

@@ -1,5 +1,6 @@
 #include "framework/save/save_value.h"
 
+#include "engine/core/errors.h"
 #include "engine/storage/digests.h"
 #include "engine/storage/json_line.h"
 
@@ -7,7 +8,10 @@ namespace Piecemeal::Tessavine::Lite::Utils::SaveValue {
 
 std::string Detail::WriteJson(const std::function<void(const ContentWriter&)>& write) {
   Json json;
-  write(ContentWriter(json));
+  bool lostNumber = false;
+  write(ContentWriter(json, &lostNumber));
+  if (lostNumber) throw ArgumentError("it holds a number that is not finite");
+  if (!HasOnlyUtf8(json)) throw ArgumentError("it holds a text that is not UTF-8");
   return ToJsonLine(json);
 }
 

@@ -24,6 +24,7 @@ void ReadJson(std::string_view text, const std::function<void(const ContentValue
 
 }  // namespace Detail
 
+/// Raises an `ArgumentError` for a value that its text could not carry unchanged, such as a NaN.
 template <class T>
 std::string Encode(const T& value) {
   return Detail::WriteJson([&](const ContentWriter& writer) { WriteValue(writer, value); });

@@ -133,13 +133,20 @@ void ContentWriter::Set(const std::string& value) const { *_json = value; }
 
 void ContentWriter::Set(float value) const {
   // Widening by way of the shortest text writes 0.1 and not 0.10000000149.
-  *_json = std::isfinite(value) ? Json::parse(ToText(value)) : Json();
+  if (std::isfinite(value)) {
+    *_json = Json::parse(ToText(value));
+    return;
+  }
+  *_json = Json();
+  if (_lostNumber) *_lostNumber = true;
 }
 
 void ContentWriter::BeginList() const { *_json = Json::array(); }
 void ContentWriter::BeginRecord() const { *_json = Json::object(); }
-ContentWriter ContentWriter::Append() const { return ContentWriter(_json->emplace_back()); }
-ContentWriter ContentWriter::Member(const std::string& name) const { return ContentWriter((*_json)[name]); }
+ContentWriter ContentWriter::Append() const { return ContentWriter(_json->emplace_back(), _lostNumber); }
+ContentWriter ContentWriter::Member(const std::string& name) const {
+  return ContentWriter((*_json)[name], _lostNumber);
+}
 
 Json ParseJson(std::string_view text, std::string_view place) {
   try {

@@ -86,7 +86,9 @@ class ContentValue {
 /// Fills one JSON value, without the caller needing the JSON library's header.
 class ContentWriter {
  public:
-  explicit ContentWriter(Json& json) : _json(&json) {}
+  /// A number that JSON cannot hold, NaN or an infinity, is written as null; `lostNumber`, if given, is
+  /// then set.
+  explicit ContentWriter(Json& json, bool* lostNumber = nullptr) : _json(&json), _lostNumber(lostNumber) {}
 
   void Set(bool value) const;
   void Set(int value) const;
@@ -100,6 +102,7 @@ class ContentWriter {
 
  private:
   Json* _json;
+  bool* _lostNumber;
 };
 
 /// Parses a JSON text; raises a `ContentError` that names `place` when it is malformed or absurdly deep.
