@@ -13,6 +13,7 @@
 namespace Piecemeal::Tessavine::Lite::Utils {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -97,6 +98,29 @@ TEST_F(SaveSystemTest, TheCooldownHoldsNormalWritesBackForASecondOfRealTime) {
   save.SaveData(SaveMode::Normal, note);
   EXPECT_THAT(OnDisk(), HasSubstr(R"("_v":"2","held":"2","forced":"3","skipped":"4")"));
   EXPECT_THAT(answers, ElementsAre(true, true, true));
+}
+
+TEST_F(SaveSystemTest, AChangeTheCooldownHeldBackIsWrittenWhenItEndsWhenFocusIsLostOrAtQuit) {
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"cooldown", [this] { Wait(0.85f); }},
+      {"focus", [this] { engine->SetFocus(false); }},
+      {"quit", [this] { Quit(); }},
+  };
+  for (const auto& [moment, letItCome] : moments) {
+    SaveSystemJson settings("SaveData", true, 1);
+    settings.InitSaveData();
+    settings.SetValue("Settings:HapticsOn", true);
+    Wait(0.2f);
+    settings.SetValue("Settings:HapticsOn", false, SaveMode::Normal, note);
+    settings.SetValue("skipped", 1, SaveMode::Skip);
+    Wait(0.75f);
+    EXPECT_THAT(OnDisk(), HasSubstr(R"("Settings:HapticsOn":"true")")) << moment;
+
+    letItCome();
+    EXPECT_THAT(OnDisk(), AllOf(HasSubstr(R"("Settings:HapticsOn":"false")"), HasSubstr(R"("skipped":"1")")))
+        << moment;
+  }
+  EXPECT_THAT(answers, testing::IsEmpty());
 }
 
 TEST_F(SaveSystemTest, AValueThatTheFileCouldNotGiveBackIsRefusedAndTheOldOneKept) {
@@ -195,6 +219,9 @@ TEST_F(SaveSystemTest, NeitherAWriteBeforeTheLoadNorAFullDiskLosesWhatWasSaved) 
   const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &tiny);
   EXPECT_THROW(save.SetValue("lost", 3, SaveMode::Force, note), FileError);
+  save.SetValue("held", 4, SaveMode::Normal, note);
+  engine->SetFocus(false);
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("TESSAVINE LITE: ")));
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, usualHandler);
 

@@ -73,8 +73,36 @@ void SaveSystemJson::RemoveAllData(const SavedCallback& savedToFileCallback) {
 }
 
 void SaveSystemJson::SaveData(SaveMode saveMode, const SavedCallback& savedToFileCallback) {
-  if (saveMode == SaveMode::Skip || (saveMode == SaveMode::Normal && IsCoolingDown())) return;
+  if (saveMode == SaveMode::Skip) return;
+  if (saveMode == SaveMode::Normal && IsCoolingDown()) {
+    HoldBack();
+    return;
+  }
+  Write(savedToFileCallback);
+}
 
+void SaveSystemJson::HoldBack() {
+  if (_heldBack.IsAlive()) return;
+  _heldBack = Lifetime();
+  const double cooldownLeft = _lastSaveTime + _saveCooldownFrequency - Time::Now(Clock::Real);
+  Timers::After(
+      _heldBack, static_cast<float>(cooldownLeft), [this] { WriteHeldBack(); }, Clock::Real);
+  Application& application = Application::Current();
+  application.onFocusChanged.Add(_heldBack, [this](bool hasFocus) {
+    if (!hasFocus) WriteHeldBack();
+  });
+  application.onQuit.Add(_heldBack, [this] { WriteHeldBack(); });
+}
+
+void SaveSystemJson::WriteHeldBack() {
+  try {
+    Write({});
+  } catch (const FileError& error) {
+    Log::Error("TESSAVINE LITE: {}", error.what());
+  }
+}
+
+void SaveSystemJson::Write(const SavedCallback& savedToFileCallback) {
   Put(kTimeStampSaveKey, DateTime::Now().ToInvariantText());
   const int64_t lastVersion = ParseInt(FindText(kVersionSaveKey).value_or("")).value_or(-1);
   Put(kVersionSaveKey, std::to_string(lastVersion + 1));
@@ -83,6 +111,8 @@ void SaveSystemJson::SaveData(SaveMode saveMode, const SavedCallback& savedToFil
   Json file;
   for (const auto& [key, text] : *_savedData) file[key] = text;
   Files::Replace(Path(), ToJsonLine(file));
+  // Whatever was held back is on the disk now; one that fails to get there still waits.
+  _heldBack.End();
 
   Tell(savedToFileCallback, true);
   if (_saveCooldown) _lastSaveTime = Time::Now(Clock::Real);

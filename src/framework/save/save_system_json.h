@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/lifetime.h"
 #include "framework/save/save_system.h"
 
 namespace Piecemeal::Tessavine::Lite::Utils {
@@ -12,7 +13,9 @@ namespace Piecemeal::Tessavine::Lite::Utils {
 /// match is reported, and used all the same.
 class SaveSystemJson final : public ISaveSystem {
  public:
-  /// With `saveCooldown`, `Normal` writes are at least `saveCooldownFrequency` real seconds apart.
+  /// With `saveCooldown`, `Normal` writes are at least `saveCooldownFrequency` real seconds apart. What the
+  /// cooldown holds back is written when it ends, when the game loses focus or quits, if no other write
+  /// has taken it first.
   SaveSystemJson(std::string fileName, bool saveCooldown, float saveCooldownFrequency, bool useHash = true);
   /// Without a cooldown.
   SaveSystemJson(std::string fileName, bool useHash);
@@ -49,6 +52,10 @@ class SaveSystemJson final : public ISaveSystem {
   void Put(std::string_view key, std::string text);
   bool Erase(std::string_view key);
   bool IsCoolingDown() const;
+  void HoldBack();
+  /// Reports a failure, as nobody waits for this write.
+  void WriteHeldBack();
+  void Write(const SavedCallback& savedToFileCallback);
   SaveSystemJson OpenDigestFile() const;
 
   std::optional<Entries> _savedData;
@@ -58,6 +65,8 @@ class SaveSystemJson final : public ISaveSystem {
   bool _useHash = true;
   double _lastSaveTime = 0;
   bool _isEmptySave = false;
+  /// Alive while a held-back change waits to be written, with the timer and listeners that will write it.
+  Lifetime _heldBack{Owner()};
 };
 
 }  // namespace Piecemeal::Tessavine::Lite::Utils
