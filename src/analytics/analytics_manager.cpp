@@ -111,7 +111,9 @@ void AnalyticsManager::Raise(std::string_view eventName, std::function<void()> p
     push();
     return;
   }
-  PerRun<QueuedEvents>().emplace(_lifetime, std::move(push));
+  QueuedEvents& queue = PerRun<QueuedEvents>();
+  if (queue.size() == kMostQueuedEvents) queue.pop();
+  queue.emplace(_lifetime, std::move(push));
   if (_loggingEnabled) {
     Log::Info("TESSAVINE ANALYTICS: Providers not initialized. Queuing event {}", eventName);
   }

@@ -23,6 +23,9 @@ class ITenjinWrapper;
 /// until the providers have started and there is consent.
 class AnalyticsManager {
  public:
+  /// The queue keeps only the newest events, should the services never start.
+  static constexpr size_t kMostQueuedEvents = 1000;
+
   /// A level's text; none is sent as "game".
   using LevelText = std::optional<std::string>;
 

@@ -14,7 +14,7 @@ class UserIdManager {
   UserIdManager();
 
   /// The stored id or, when there is none that can be read, the hash of the device's identifier.
-  /// Either is written back.
+  /// Either is written back; a write that fails is logged, and the id is returned all the same.
   std::string GetUserId();
 
  private:

@@ -57,6 +57,13 @@ class AnalyticsTest : public EngineTest {
 
   static AnalyticsManager& Hub() { return *Service<AnalyticsManager>(); }
 
+  /// A boot scene whose loads the test announces.
+  void LoadBootScene() {
+    LoadObjects(
+        R"([{"name": "Boot", "ManualLoader": {}, "AnalyticsInitializer": {}, "AnalyticsInitializerWrapper": {},
+        "InstallerList": {"installers": [{"type": "MainSceneInstaller"}, {"type": "AnalyticsMainSceneInstaller"}]}}])");
+  }
+
   /// The client calls since the last time this was asked.
   std::vector<std::string> TakeCalls() const {
     std::vector<std::string> calls = JournalCalls(dataFolder);
@@ -190,10 +197,46 @@ TEST_F(AnalyticsTest, TheUserIdIsDerivedOnceAndAgainOnlyWhenTheStoredOneIsUnread
   }
 }
 
+TEST_F(AnalyticsTest, TheServicesStartUnderTheIdInMemoryWhenItCannotBeWrittenBack) {
+  std::filesystem::create_directories(dataFolder / "Analytics" / "in the way");
+  Hub().OnGameStarted("1");
+  LoadBootScene();
+  Find<ManualLoader>()->loads.Push({nullptr, 0});
+
+  EXPECT_THAT(TakeErrors(), Contains(StartsWith("TESSAVINE ANALYTICS: The user id is not saved: ")));
+  const std::vector<std::string> calls = TakeCalls();
+  EXPECT_THAT(calls,
+              Contains(R"(AppsFlyer.SetCustomerUserId[")" + SHA256Util::Hash(device->identifier) + R"("])"));
+  EXPECT_EQ(calls.back(), R"(GameAnalytics.ProgressionEvent[1,"1"])");
+}
+
+TEST_F(AnalyticsTest, TheGateReleasesTheLoadEvenWhenAnalyticsFailToStart) {
+  LoadObjects(R"([{"name": "Boot", "ManualLoader": {}, "AnalyticsInitializerWrapper": {},
+      "InstallerList": {"installers": [{"type": "MainSceneInstaller"}]}}])");
+  const auto operation = std::make_shared<SceneLoad>();
+  operation->SetAllowActivation(false);
+  Find<ManualLoader>()->loads.Push({operation, 0.5f});
+  Wait(0.6f);
+
+  EXPECT_TRUE(operation->AllowActivation());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("AnalyticsInitializerWrapper")));
+}
+
+TEST_F(AnalyticsTest, ThePendingQueueKeepsOnlyTheNewestEventsWhileTheServicesWait) {
+  const int raised = static_cast<int>(AnalyticsManager::kMostQueuedEvents) + 2;
+  for (int event = 0; event < raised; ++event) Hub().OnCustomEvent(std::to_string(event));
+  Hub().Initialize(true, "user");
+
+  std::vector<std::string> calls = TakeCalls();
+  std::erase_if(calls,
+                [](const std::string& call) { return !call.starts_with("GameAnalytics.DesignEvent"); });
+  ASSERT_EQ(calls.size(), AnalyticsManager::kMostQueuedEvents);
+  EXPECT_EQ(calls.front(), R"(GameAnalytics.DesignEvent["2"])");
+  EXPECT_EQ(calls.back(), fmt::format(R"(GameAnalytics.DesignEvent["{}"])", raised - 1));
+}
+
 TEST_F(AnalyticsTest, TheGateStartsAnalyticsOnceAndReleasesEachLoadAfterItsOwnWaitInGameTime) {
-  LoadObjects(
-      R"([{"name": "Boot", "ManualLoader": {}, "AnalyticsInitializer": {}, "AnalyticsInitializerWrapper": {},
-      "InstallerList": {"installers": [{"type": "MainSceneInstaller"}, {"type": "AnalyticsMainSceneInstaller"}]}}])");
+  LoadBootScene();
   const auto announce = [](float waitTime) {
     const auto operation = std::make_shared<SceneLoad>();
     operation->SetAllowActivation(false);

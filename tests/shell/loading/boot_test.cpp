@@ -91,11 +91,12 @@ TEST_F(BootTest, DamagedDataFilesStillBootIntoALevelAndAreMendedByTheNextWrite) 
   }
 }
 
-TEST_F(BootTest, TheLevelOpensEvenWhenAnalyticsFailToStart) {
+TEST_F(BootTest, TheLevelOpensAndAnalyticsStartEvenWhenTheUserIdCannotBeSaved) {
   std::filesystem::create_directories(dataFolder / "Analytics");
 
   EXPECT_TRUE(Boot());
-  EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("AnalyticsInitializerWrapper")));
+  EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("The user id is not saved")));
+  EXPECT_THAT(JournalCalls(dataFolder), Contains("GameAnalytics.Initialize[]"));
 }
 
 TEST_F(BootTest, WinningCountsOnPastTheLastSceneAndLosingKeepsTheReplayThatWasDrawn) {
