@@ -19,7 +19,7 @@ T Percentile(std::vector<FrameCost> frames, T FrameCost::*figure, size_t percent
 
 }  // namespace
 
-std::string FrameStats::Summary(size_t liveObjects) const {
+std::string FrameStats::Summary(size_t liveObjects, size_t pulses) const {
   const auto time = [this](double FrameCost::*figure, size_t percent) {
     return Milliseconds(Percentile(_frames, figure, percent));
   };
@@ -40,7 +40,8 @@ std::string FrameStats::Summary(size_t liveObjects) const {
       {"all_threads_ms_median", time(&FrameCost::allThreads, 50)},
       {"all_threads_ms_p99", time(&FrameCost::allThreads, 99)},
       {"frames_allocating", _frames.size() - std::ranges::count(_frames, 0u, &FrameCost::allocations)},
-      {"scene_changes_ms", sceneChanges}}
+      {"scene_changes_ms", sceneChanges},
+      {"pulses", pulses}}
       .dump();
 }
 

@@ -21,8 +21,8 @@ struct FrameCost {
 class FrameStats {
  public:
   void Add(const FrameCost& frame) { _frames.push_back(frame); }
-  /// One line of JSON.
-  std::string Summary(size_t liveObjects) const;
+  /// One line of JSON; `pulses` is how many the device was asked to play.
+  std::string Summary(size_t liveObjects, size_t pulses) const;
 
  private:
   std::vector<FrameCost> _frames;

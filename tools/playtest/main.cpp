@@ -78,7 +78,9 @@ Outcome PlayScript(const Options& options, std::istream& script, LogWatch& log) 
       options.tour.empty() ? runner.Run(script, options.script)
                            : PlayTour(driver, runner, options.tour, script, options.script);
   if (!failure && Time::FrameCount() == 0) driver.RunFrame();
-  return {failure, driver.stats ? driver.stats->Summary(PerRun<World>().LiveObjectCount()) : ""};
+  return {failure, driver.stats
+                       ? driver.stats->Summary(PerRun<World>().LiveObjectCount(), device->pulses.size())
+                       : ""};
 }
 
 int Run(int argc, char** argv) {
