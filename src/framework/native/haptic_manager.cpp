@@ -1,6 +1,7 @@
 #include "framework/native/haptic_manager.h"
 
 #include "framework/native/haptic_android.h"
+#include "framework/save/save_system.h"
 
 namespace Piecemeal::Tessavine::Native {
 namespace {
@@ -12,6 +13,16 @@ constexpr int kCooldownMilliseconds = 45;
 HapticManager::HapticManager(bool hapticEnabled, std::shared_ptr<IHapticNative> hapticNative)
     : _hapticNative(std::move(hapticNative)), _hapticEnabled(hapticEnabled) {
   if (!_hapticNative) _hapticNative = std::make_shared<HapticAndroid>(kCooldownMilliseconds);
+}
+
+HapticManager::HapticManager(std::shared_ptr<const Lite::Utils::ISaveSystem> playerSettings,
+                             std::shared_ptr<IHapticNative> hapticNative)
+    : HapticManager(/*hapticEnabled=*/true, std::move(hapticNative)) {
+  _playerSettings = std::move(playerSettings);
+}
+
+bool HapticManager::PlayerWantsHaptics() const {
+  return !_playerSettings || _playerSettings->GetValue(kHapticsOnKey, true);
 }
 
 void HapticManager::HapticSelection() {

@@ -3,12 +3,13 @@
 #include "engine/inject/container.h"
 #include "framework/native/haptic_manager.h"
 #include "framework/native/screen_manager.h"
+#include "framework/save/save_system.h"
 
 namespace Piecemeal::Tessavine::Native {
 
 void NativeInstaller::InstallBindings(Container& container) {
   container.BindSingle<ScreenManager>();
-  container.BindInstance<HapticManager>(std::make_shared<HapticManager>(/*hapticEnabled=*/true));
+  container.BindSingle<HapticManager, HapticManager, std::shared_ptr<Lite::Utils::ISaveSystem>>();
 }
 
 }  // namespace Piecemeal::Tessavine::Native

@@ -4,7 +4,7 @@
 
 namespace Piecemeal::Tessavine::Native {
 
-/// Binds the screen metrics, and a haptics manager that is always enabled.
+/// Binds the screen metrics, and a haptics manager that is enabled whenever the player's setting is on.
 class NativeInstaller final : public InstallerComponent {
  public:
   void InstallBindings(Container& container) override;

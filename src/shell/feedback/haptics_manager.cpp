@@ -3,18 +3,17 @@
 #include "framework/save/save_system.h"
 
 namespace Piecemeal::Zuvel {
-namespace {
 
-constexpr std::string_view kHapticsOnKey = "Settings:HapticsOn";
-
-}  // namespace
+using Tessavine::Native::HapticManager;
 
 HapticsManager::HapticsManager(std::shared_ptr<Tessavine::Lite::Utils::ISaveSystem> saveSystem)
-    : _saveSystem(std::move(saveSystem)), _hapticManager(_saveSystem->GetValue(kHapticsOnKey, true)) {}
+    : _saveSystem(std::move(saveSystem)),
+      _hapticManager(_saveSystem->GetValue(HapticManager::kHapticsOnKey, true)) {}
 
 void HapticsManager::ToggleHaptics() {
   _hapticManager.ToggleHaptic();
-  _saveSystem->SetValue(kHapticsOnKey, HapticEnabled(), Tessavine::Lite::Utils::SaveMode::Force);
+  _saveSystem->SetValue(HapticManager::kHapticsOnKey, HapticEnabled(),
+                        Tessavine::Lite::Utils::SaveMode::Force);
 }
 
 }  // namespace Piecemeal::Zuvel

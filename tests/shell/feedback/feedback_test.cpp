@@ -1,6 +1,7 @@
 #include "arcade_idle/player/player_signals.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/assets.h"
+#include "framework/native/haptic_manager.h"
 #include "shell/feedback/sound_haptic_manager.h"
 #include "shell/shell_level_test.h"
 #include "shell/wiring/setting_toggles.h"
@@ -11,6 +12,7 @@ namespace {
 using Sounds::SoundManager;
 using Sounds::SoundPlayer;
 using Tessavine::Native::HapticImpactType;
+using Tessavine::Native::HapticManager;
 using testing::IsEmpty;
 
 class FeedbackTest : public ShellLevelTest {
@@ -51,13 +53,19 @@ TEST_F(FeedbackTest, TheMasterVolumeScalesASoundOnlyWhenItIsUsed) {
 
 TEST_F(FeedbackTest, TheTogglesSilenceTheGameEvenAfterARestart) {
   const char* objects = R"({"name": "Screens", "template": "ui/screens", "SoundHapticManager": {}})";
-  const auto makeNoise = [this] {
+  // The runner pulses through the device bridge's own manager.
+  const auto pulseAsTheRunner = [] { Service<HapticManager>()->HapticImpact(HapticImpactType::Light); };
+  const auto makeNoise = [&] {
     Find<SoundHapticManager>()->Play(Clip(), HapticImpactType::Heavy, kZero);
+    pulseAsTheRunner();
     UiSounds::Play(Clip());
   };
   OpenLevel(objects);
   Click("SoundToggle");
   Click("HapticsToggle");
+  device->pulses.clear();
+  pulseAsTheRunner();
+  EXPECT_THAT(device->pulses, IsEmpty());
 
   Restart();
   OpenLevel(objects);
@@ -78,7 +86,7 @@ TEST_F(FeedbackTest, TheTogglesSilenceTheGameEvenAfterARestart) {
   makeNoise();
   EXPECT_EQ(IconOf("SoundToggle"), "sound_on");
   EXPECT_EQ(played.size(), 2);
-  EXPECT_EQ(device->pulses.size(), 1);
+  EXPECT_EQ(device->pulses.size(), 2);
 }
 
 TEST_F(FeedbackTest, AMutedGameStaysSilentWhenTheInterfaceHasLostItsOwnMute) {
