@@ -17,6 +17,9 @@ for seed in 2 3; do
   for level in 4 6 7 8 9 10; do never_steer "$level" "$seed" "LEVEL $level FAIL"; done
 done
 
-for fps in 20 144; do
-  "$bin/playtest" tests/playthroughs/level-1.play --fps "$fps" >"$log" || fail "level 1 at $fps frames a second"
+# Level 1's playthrough wins at other frame rates too, with the score that it has at 60.
+sed '/WinButton/,$d' tests/playthroughs/level-1.play >"$scratch/score.play"
+printf 'wait 4\nuntil-text "444" 0.1\n' >>"$scratch/score.play"
+for fps in 20 30 144; do
+  "$bin/playtest" "$scratch/score.play" --fps "$fps" >"$log" || fail "level 1 at $fps frames a second"
 done
