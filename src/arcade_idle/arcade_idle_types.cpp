@@ -7,6 +7,7 @@
 #include "arcade_idle/exchange/flights/tween_animation.h"
 #include "arcade_idle/exchange/saving/collect_resource_trigger_entity.h"
 #include "arcade_idle/exchange/saving/level_saver.h"
+#include "arcade_idle/exchange/saving/pick_up_thrower.h"
 #include "arcade_idle/exchange/saving/resource_trigger_entity.h"
 #include "arcade_idle/exchange/saving/timer_entity_saver.h"
 #include "arcade_idle/exchange/stacks/linear_stack.h"
@@ -100,8 +101,8 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
            Helper::TweenAnimationJumpAndSettle, Helper::ScaleAnimation, Helper::ScaleLoop>();
   // exchange/saving
   types.Add<Generic::CollectResourceTriggerEntity, Generic::CollectResourceTriggerEntitySaver,
-            Global::LevelSaver, Generic::ResourceTriggerEntity, Generic::ResourceTriggerEntitySaver,
-            Global::TimerEntitySaver>();
+            Generic::GiveawayEntitySaver, Global::LevelSaver, Generic::ResourceTriggerEntity,
+            Generic::ResourceTriggerEntitySaver, Global::TimerEntitySaver>();
   // exchange/stacks
   types.Add<Player::LinearStack, Player::PlayerStorageDynamicStack, Player::LinearStackModule,
             Player::MultiStackModule>();
@@ -127,8 +128,8 @@ void RegisterArcadeIdleTypes(TypeRegistry& types) {
   // player/sensors
   types.Add<Player::PlayerSensorResource, Player::PlayerSensorTrigger, Player::PlayerTileSensor>();
   // wiring
-  types.Add<Wiring::CheckpointGoal, Wiring::Giveaway, Wiring::GiveawayEntitySaver, Wiring::Harvester,
-            Wiring::HeldHeap, Wiring::ItemReward, Wiring::LevelFinish, Wiring::UpgradeStages>();
+  types.Add<Wiring::CheckpointGoal, Wiring::Giveaway, Wiring::Harvester, Wiring::HeldHeap, Wiring::ItemReward,
+            Wiring::LevelFinish, Wiring::UpgradeStages>();
   // world/checkpoints
   types.Add<Checkpoint::CameraCheckpointController, Checkpoint::Checkpoint, Checkpoint::CheckpointController,
             Checkpoint::CheckpointEntitySaver, Checkpoint::CheckpointsBehaviorBase,

@@ -1,7 +1,6 @@
 #include "arcade_idle/wiring/giveaway.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "arcade_idle/exchange/flights/collectible_spreader.h"
 #include "arcade_idle/exchange/stations/collect_resource_trigger.h"
@@ -10,16 +9,11 @@
 
 namespace Piecemeal::ArcadeIdle::Wiring {
 
-void GiveawayEntity::Describe(Type<GiveawayEntity>& type) {
-  type.Field("given", &GiveawayEntity::given).Field("lying", &GiveawayEntity::lying);
-}
-
 void Giveaway::Describe(Type<Giveaway>& type) {
-  constexpr int kMostAllowed = 200;
   type.Required("spreader", &Giveaway::spreader)
       .Required("resource", &Giveaway::resource)
       .Field("amount", &Giveaway::amount)
-      .Field("mostLying", &Giveaway::mostLying, 1, kMostAllowed)
+      .Field("mostLying", &Giveaway::mostLying, 1, kMostThrownAgain)
       .Field("once", &Giveaway::once)
       .Field("onGiven", &Giveaway::onGiven)
       .Operation("Throw", &Giveaway::Throw);
@@ -30,29 +24,23 @@ void Giveaway::Validate() {
 }
 
 void Giveaway::Throw() {
-  if (once && _given) return;
-  const bool isFirst = !std::exchange(_given, true);
+  if (once && Given()) return;
+  const bool isFirst = MarkGiven();
   Spit(amount);
   OnSave.Fire();
   if (isFirst) onGiven.Fire();
 }
 
-void Giveaway::SetEntity(const GiveawayEntity& entity) {
-  if (entity.given && !std::exchange(_given, true)) onGiven.Fire();
-  // Those that lay on the ground come back the way they first came, and can be taken once they land.
-  Spit(entity.lying);
-  if (_lying != entity.lying) OnSave.Fire();
+void Giveaway::SetEntity(const Generic::GiveawayEntity& entity) {
+  if (entity.given && MarkGiven()) onGiven.Fire();
+  PickUpThrower::SetEntity(entity);
 }
 
 void Giveaway::Spit(int count) {
   const int room = mostLying - spreader->parent->ChildCount();
   for (const Ref<Trigger::CollectResourceTrigger>& pickUp :
        spreader->SpitOutCollectible(std::min(count, room), transform().Position(), resource)) {
-    ++_lying;
-    pickUp->OnCollect.Add(this, [this] {
-      --_lying;
-      OnSave.Fire();
-    });
+    Keep(*this, pickUp);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arcade_idle/exchange/saving/entity_saver.h"
+#include "arcade_idle/exchange/saving/pick_up_thrower.h"
 
 namespace Piecemeal::ArcadeIdle::Helper {
 class CollectibleSpreader;
@@ -12,19 +12,9 @@ class ResourceData;
 
 namespace Piecemeal::ArcadeIdle::Wiring {
 
-/// A giveaway as saved.
-struct GiveawayEntity {
-  static void Describe(Type<GiveawayEntity>& type);
-
-  bool operator==(const GiveawayEntity&) const = default;
-
-  bool given = false;  ///< It has thrown at least once.
-  int lying = 0;       ///< Of the pick-ups that it threw, those not yet collected.
-};
-
 /// Throws pick-ups through a spreader whenever an event asks it to. With a `GiveawayEntitySaver` beside it,
 /// the pick-ups that lay uncollected when the game ended are thrown again at the next launch.
-class Giveaway : public Component, public Generic::ISaveableEntity<GiveawayEntity> {
+class Giveaway : public Component, public Generic::PickUpThrower {
  public:
   static void Describe(Type<Giveaway>& type);
 
@@ -38,19 +28,13 @@ class Giveaway : public Component, public Generic::ISaveableEntity<GiveawayEntit
 
   void Throw();
 
-  void SetEntity(const GiveawayEntity& entity) override;
-  GiveawayEntity GetEntity() override { return {_given, _lying}; }
-  GiveawayEntity GetEntityDefault() override { return {}; }
+  void SetEntity(const Generic::GiveawayEntity& entity) override;
 
  private:
   void Validate() override;
+  void ThrowAgain(int count) override { Spit(count); }
   /// Throws up to `count`, as many as `mostLying` leaves room for.
   void Spit(int count);
-
-  bool _given = false;
-  int _lying = 0;
 };
-
-class GiveawayEntitySaver : public Generic::EntitySaver<GiveawayEntity> {};
 
 }  // namespace Piecemeal::ArcadeIdle::Wiring

@@ -1,6 +1,7 @@
 #include "arcade_idle/exchange/saving/entity_saver.h"
 #include "arcade_idle/exchange/stations/collect_resource_trigger.h"
 #include "arcade_idle/wiring/giveaway.h"
+#include "arcade_idle/world/machines/resource_converter.h"
 #include "arcade_idle/yard_test.h"
 #include "engine/storage/records.h"
 
@@ -40,6 +41,11 @@ constexpr std::string_view kHeap =
   "Giveaway": {"resource": "yard#Wood", "amount": 3, "mostLying": 5, "once": true},
   "GiveawayEntitySaver": {"key": "heap"}})";
 
+/// Throws one wood at each drop, from beside the pad, and keeps its record under "kitchen".
+constexpr std::string_view kKitchen =
+    R"({"name": "Kitchen", "position": [-5, 0, 0], "FoodConverter": {"acceptableResource": "yard#Wood"},
+  "GiveawayEntitySaver": {"key": "kitchen"}})";
+
 class SaversTest : public YardTest {
  protected:
   void RegisterTypes(TypeRegistry& types) override {
@@ -54,6 +60,17 @@ class SaversTest : public YardTest {
       lying.push_back(pickUp->transform().Position());
     for (const Vector3& position : lying) GoTo(position);
     Wait(1);
+  }
+
+  /// Relaunches: of the `thrown` pick-ups, those not `taken` lie on the ground again, and once they are
+  /// collected the wallet holds all that were thrown.
+  void ExpectTheRestBackInTheNextRun(float taken, int thrown) {
+    Reopen();
+    EXPECT_THAT(Scenes::FindAll<CollectResourceTrigger>(), SizeIs(thrown - static_cast<int>(taken)));
+    EXPECT_EQ(Held(), taken);
+    Wait(1.5f);
+    CollectAll();
+    EXPECT_EQ(Held(), thrown);
   }
 
   Ref<Hasty> OpenHasty() {
@@ -211,29 +228,43 @@ TEST_F(SaversTest, PickUpsLeftLyingAreThrownAgainInTheNextRunAndAGiveawayForOnce
   const float taken = Held();
   ASSERT_THAT(taken, testing::AllOf(testing::Ge(1), testing::Lt(3)));
 
-  Reopen();
-  EXPECT_THAT(Scenes::FindAll<CollectResourceTrigger>(), SizeIs(3 - static_cast<int>(taken)));
-  EXPECT_EQ(Held(), taken);
-  Wait(1.5f);
-  CollectAll();
-  EXPECT_EQ(Held(), 3);
+  ExpectTheRestBackInTheNextRun(taken, 3);
 
   Find<Wiring::Giveaway>()->Throw();
   Reopen();
   Find<Wiring::Giveaway>()->Throw();
   Wait(1.5f);
   EXPECT_THAT(Scenes::FindAll<CollectResourceTrigger>(), SizeIs(0));
-  EXPECT_EQ(Records::Load<Wiring::GiveawayEntity>("heap"), (Wiring::GiveawayEntity{true, 0}));
+  EXPECT_EQ(Records::Load<Generic::GiveawayEntity>("heap"), (Generic::GiveawayEntity{true, 0}));
 }
 
 TEST_F(SaversTest, AGiveawaysRecordThrowsNoMoreThanItsMostLying) {
-  Records::Save("heap", Wiring::GiveawayEntity{true, 1000000});
+  Records::Save("heap", Generic::GiveawayEntity{true, 1000000});
   Open("", kHeap);
   EXPECT_THAT(Scenes::FindAll<CollectResourceTrigger>(), SizeIs(5));
   Wait(1.5f);
   CollectAll();
   EXPECT_EQ(Held(), 5);
-  EXPECT_EQ(Records::Load<Wiring::GiveawayEntity>("heap").lying, 0);
+  EXPECT_EQ(Records::Load<Generic::GiveawayEntity>("heap").lying, 0);
+}
+
+TEST_F(SaversTest, AConvertersPickUpsThatWereNotCollectedComeBackInTheNextRunAndNoneIsPaidTwice) {
+  Open("", kKitchen);
+  for (int drop = 0; drop < 3; ++drop) Find<Colony::ResourceConverter>()->DropEnd({});
+  Wait(1.5f);
+  GoTo(Find<CollectResourceTrigger>()->transform().Position());
+  Wait(1);
+  const float taken = Held();
+  ASSERT_THAT(taken, testing::AllOf(testing::Ge(1), testing::Lt(3)));
+  Find<Colony::ResourceConverter>()->DropEnd({});
+  Step();  // so that the game ends with one still in the air
+
+  ExpectTheRestBackInTheNextRun(taken, 4);
+
+  Reopen();
+  EXPECT_THAT(Scenes::FindAll<CollectResourceTrigger>(), SizeIs(0));
+  EXPECT_EQ(Held(), 4);
+  EXPECT_EQ(Records::Load<Generic::GiveawayEntity>("kitchen"), (Generic::GiveawayEntity{true, 0}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "arcade_idle/world/machines/resource_converter.h"
 
 #include "arcade_idle/exchange/flights/collectible_spreader.h"
+#include "arcade_idle/exchange/stations/collect_resource_trigger.h"
 #include "arcade_idle/world/plants/resource_growable.h"
 #include "engine/scene/scene_object.h"
 
@@ -28,10 +29,16 @@ Vector3 ResourceConverter::GetOutputPoint(const Vector3& source) const {
 
 int ResourceConverter::SpitOutCollectible() {
   const int count = GetCovertMultiplier();
+  MarkGiven();
+  Throw(count);
+  OnSave.Fire();
+  return count;
+}
+
+void ResourceConverter::Throw(int count) {
   const Vector3 source = GetSourcePosition();
   for (int i = 0; i < count; ++i)
-    Helper::ThrowCollectible(*acceptableResource, source, GetOutputPoint(source));
-  return count;
+    Keep(*this, Helper::ThrowCollectible(*acceptableResource, source, GetOutputPoint(source)));
 }
 
 Vector3 ResourceConverter::GetSourcePosition() const { return transform().Position(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arcade_idle/exchange/saving/pick_up_thrower.h"
 #include "arcade_idle/world/land/land_block.h"
 
 namespace Piecemeal::ArcadeIdle::Resource {
@@ -9,8 +10,10 @@ class ResourceGrowable;
 
 namespace Piecemeal::ArcadeIdle::Colony {
 
-/// A machine that throws pick-ups of its kind onto the ground whenever a drop into it ends.
-class ResourceConverter : public Land::LandItem {
+/// A machine that throws pick-ups of its kind onto the ground whenever a drop into it ends. With a
+/// `GiveawayEntitySaver` beside it, those left uncollected when the game ended are thrown again at the next
+/// launch.
+class ResourceConverter : public Land::LandItem, public Generic::PickUpThrower {
  public:
   static void Describe(Type<ResourceConverter>& type);
 
@@ -31,6 +34,10 @@ class ResourceConverter : public Land::LandItem {
   /// Returns how many it threw.
   virtual int SpitOutCollectible();
   virtual Vector3 GetSourcePosition() const;
+
+ private:
+  void ThrowAgain(int count) override { Throw(count); }
+  void Throw(int count);
 };
 
 }  // namespace Piecemeal::ArcadeIdle::Colony
