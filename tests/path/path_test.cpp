@@ -211,6 +211,20 @@ TEST_F(PathTest, TheAimTurnsToTheComingTargetAndRelaxesOncePast) {
   EXPECT_THAT(Named("Gun")->transform().Forward(), IsNear(kForward));
 }
 
+TEST_F(PathTest, TheAimTurnsAsFarInAQuarterSecondAtAnyFrameRate) {
+  // Each sixtieth of a second closes five sixtieths of the remaining turn towards the target.
+  const float toTarget = std::atan2(10.f, 20.f) * kRadiansToDegrees;
+  const float atSixty = toTarget * (1 - std::pow(1 - 5 / 60.f, 15.f));
+  for (const int rate : {20, 60, 144}) {
+    SCOPED_TRACE(rate);
+    framesPerSecond = rate;
+    LoadTrack();
+    Find<PlayerAim>()->OnApproachingBlock(Find<Block>("Second"));
+    Wait(0.25f);
+    EXPECT_NEAR(AngleBetween(Named("Gun")->transform().LocalRotation(), kNoRotation), atSixty, 0.05f);
+  }
+}
+
 TEST_F(PathTest, TheSimpleFollowerFindsThePathAndEndsWithinAUnitOfItsLastPoint) {
   LoadNodes(R"({"NodeBase": {}, "repeat": {"count": 2, "step": [0, 0, 20]}})",
             R"({"SimplePathFollower": {}})");

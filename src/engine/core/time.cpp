@@ -45,6 +45,13 @@ double Time::InTunedFrames(float seconds) {
   return std::max(frames, 1.) / kTunedFrameRate;
 }
 
+float Time::Compounded(float share, float seconds, float interval) {
+  share = Clamp01(share);
+  // Exactly, so that a blend tuned to the interval is bit for bit what it was.
+  if (seconds == interval || share == 1) return share;
+  return 1 - std::pow(1 - share, seconds / interval);
+}
+
 float Time::Delta(Clock clock) {
   const FrameClock& state = TheClock();
   if (clock == Clock::Real) return state.realDelta;

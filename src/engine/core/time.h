@@ -16,6 +16,9 @@ inline constexpr float kTunedFrame = 1.f / kTunedFrameRate;
 
 /// How long a wait of `seconds` lasts at the tuned frame rate: rounded up to whole frames, and at least one.
 double InTunedFrames(float seconds);
+/// The share of the way that a blend which closes `share` of what is left each `interval` closes in
+/// `seconds`. It compounds, so a second closes as much at any frame rate; an `interval` gives `share` itself.
+float Compounded(float share, float seconds, float interval = kTunedFrame);
 
 /// This frame's step; during a physics step, the game clock's is the fixed step.
 float Delta(Clock clock = Clock::Game);

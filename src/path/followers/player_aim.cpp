@@ -31,7 +31,9 @@ void PlayerAim::Update() {
   const bool aims = _target && _target->z > position.z + distanceAhead;
   // A world direction serves as the local one: the aim is meant for tracks that run along z.
   const Quaternion goal = aims ? LookRotation(Normalized(*_target - position)) : kNoRotation;
-  transform().SetLocalRotation(Slerp(transform().LocalRotation(), goal, Time::Delta() * speed));
+  // Compounded, so that a long frame turns as far as the short frames that it stands for.
+  const float share = Time::Compounded(speed * Time::kTunedFrame, Time::Delta());
+  transform().SetLocalRotation(Slerp(transform().LocalRotation(), goal, share));
 }
 
 }  // namespace Piecemeal::Zuvel::PathCreator

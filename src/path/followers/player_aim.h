@@ -14,7 +14,7 @@ class PlayerAim : public Component {
  public:
   static void Describe(Type<PlayerAim>& type);
 
-  float speed = 5;          ///< The share of the remaining turn that it makes per second.
+  float speed = 5;  ///< A sixtieth of it is the share of the turn left made in a sixtieth of a second.
   float distanceAhead = 1;  ///< A target counts while it lies further than this along the world's z.
 
   void OnApproachingBlock(Ref<Block> nextBlock);
