@@ -1,11 +1,13 @@
 #include "arcade_idle/player/movement/item_holder_base.h"
 #include "arcade_idle/player/movement/player_animation.h"
+#include "arcade_idle/player/movement/player_mover.h"
 #include "arcade_idle/player/sensors/player_sensor_resource.h"
 #include "arcade_idle/world/plants/resource_growable.h"
 #include "arcade_idle/world/stats/stat.h"
 #include "arcade_idle/world/tiles/tile_base.h"
 #include "arcade_idle/yard_test.h"
 #include "engine/animation/animation_player.h"
+#include "engine/core/per_run.h"
 #include "engine/graphics/effects/particle_system.h"
 #include "utils/time/time_manager.h"
 
@@ -61,6 +63,34 @@ TEST_F(WalkerTest, TheSpeedInGameTimeIsTheSameInSlowMotionAndAtAnyFrameRate) {
       const double from = Time::Now();
       const float walked = WalkFor(1 / scale, {1, 0}).x;
       EXPECT_NEAR(walked / (Time::Now() - from), 2, 0.1) << rate << " fps at " << scale;
+      slowMotion->Dispose();
+      Step();
+    }
+  }
+}
+
+TEST_F(WalkerTest, TheTurnInGameTimeIsTheSameInSlowMotionAndAtAnyFrameRate) {
+  constexpr float kTurnSpeed = 16;
+  const auto aligned = [] { return PerRun<FrameClock>().StepProgress() < 1e-3f; };
+  for (const int rate : {30, 60, 144}) {
+    for (const float scale : {1.f, 0.25f}) {
+      SCOPED_TRACE(fmt::format("{} fps at {}", rate, scale));
+      framesPerSecond = rate;
+      Open();
+      Find<Player::PlayerMover>()->turnSpeed = kTurnSpeed;
+      const auto slowMotion = Tessavine::Utils::TimeManager::ModifyTime(scale);
+      Step();
+      while (!aligned()) Step();
+
+      const double from = Time::Now();
+      Steer({1, 0});
+      do {
+        Step();
+      } while (Time::Now() - from < 0.1 || !aligned());
+      // Between physics steps the player is shown on its way from the last but one; here, at its start.
+      const double turning = Time::Now() - from - Time::FixedStep();
+      const double left = 90 * std::pow(1 - kTurnSpeed * 0.02, turning / 0.02);
+      EXPECT_NEAR(AngleBetween(Named("Player")->transform().Rotation(), kNoRotation), 90 - left, 0.05);
       slowMotion->Dispose();
       Step();
     }

@@ -36,7 +36,10 @@ void PlayerMover::OnEnabled() {
 void PlayerMover::SetSpeedToStat(Ref<Stats::Stat> stat) { _currentMoveSpeed = stat->CurrentValue(); }
 
 void PlayerMover::OnRotationUpdate(Quaternion& rotation, float deltaTime) {
-  if (IsPlayerMoving()) rotation = Slerp(rotation, LookRotation(_moveDir), turnSpeed * deltaTime);
+  if (!IsPlayerMoving()) return;
+  // The turn is tuned to the step at full speed, and compounds over the shorter steps of slow motion.
+  const float step = Tessavine::Utils::TimeManager::Instance().fixedTimeStep;
+  rotation = Slerp(rotation, LookRotation(_moveDir), Time::Compounded(turnSpeed * step, deltaTime, step));
 }
 
 void PlayerMover::OnVelocityUpdate(Vector3& velocity, float /*deltaTime*/) {

@@ -27,7 +27,7 @@ class PlayerMover : public Component, public MotorController, public IPlayerMove
 
   Ref<CharacterMotor> motor;
   Ref<PlayerTileSensor> tileSensor;
-  float turnSpeed = 10;
+  float turnSpeed = 10;  ///< Times the full-speed physics step, the share of the turn left that a step makes.
   Ref<Stats::Stat> speedStat;
   Vector3 gravity = kZero;
 
