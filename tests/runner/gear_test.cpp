@@ -59,6 +59,19 @@ TEST_F(GearTest, OneFiringLoopKeepsItsRhythmInRealTimeAndEndsWithTheScene) {
   EXPECT_EQ(Bullets(), 0);
 }
 
+TEST_F(GearTest, TheGunFiresAsOftenInTenSecondsAtAnyFrameRateAsAtSixty) {
+  for (const int rate : {20, 30, 60, 144}) {
+    SCOPED_TRACE(rate);
+    framesPerSecond = rate;
+    // Nineteen frames a shot at 60 frames a second; bullets stand still and stay at a time scale of 0.
+    Open("", R"("GunController": {"shootPerSecond": 3.2})");
+    Time::SetScale(0);
+    Gun()->SetActive(true);
+    Wait(10);
+    EXPECT_EQ(Bullets(), 32);
+  }
+}
+
 TEST_F(GearTest, WithoutLeaveToShootArmourIsStillEarned) {
   Open("", R"("GunController": {"allowGun": false})");
   PickUp(1);

@@ -43,7 +43,7 @@ class GunController : public Component {
   Ref<Bullet> bulletPrefab;
   float bulletDistance = 20;
   float bulletSpeed = 10;
-  float shootPerSecond = 2;  ///< In real time.
+  float shootPerSecond = 2;  ///< In real time, each gap rounded up to whole sixtieths of a second.
   Event<> onGunActive;       ///< Raised when the gun goes off.
   Ref<AudioClip> addClip;
   Ref<AudioClip> shootClip;
