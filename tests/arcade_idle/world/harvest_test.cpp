@@ -58,6 +58,36 @@ TEST_F(HarvestTest, EachHitPaysOneUnitUntilThePlantIsUsedUpAndThenNothing) {
   EXPECT_EQ(Tree()->transform().ChildCount(), 1);
 }
 
+TEST_F(HarvestTest, TheHarvesterSwingsAsOftenAtAnyFrameRateAsAtSixty) {
+  WriteContent("assets/test/logs.json", R"({"type": "PlantResourceData", "resourceId": 1, "cutSound": "chop",
+    "unitPreviewObject": {"name": "Unit"}, "unitsPerResource": 1000, "unitReductionPerHit": 1,
+    "resourceVisuals": [{"resourceVisuals": [{"name": "Stump"}, {"name": "Full"}]}]})");
+  WriteContent("animations/test.json", R"({"Idle": {"length": 1, "loop": true},
+    "Chop": {"length": 0.5, "events": {"Hit": 0.2}}})");
+  const auto swingsTake = [&](int rate) {
+    framesPerSecond = rate;
+    Open(R"({"name": "Tree", "tag": "Resource", "SphereCollider": {}, "template": "test/tree"},
+      {"name": "Reach", "SphereCollider": {"isTrigger": true, "radius": 2}, "Harvester": {"animation": "Reach"},
+       "AnimationPlayer": {}, "PlayerAnimation": {"regularAnimationSet": {
+         "moveBlendTransition": {"blend": [[0, "test#Idle"], [1, "test#Idle"]]}, "attackClip": "test#Chop",
+         "hitClip": "test#Chop"}}})");
+    std::vector<double> hits;
+    using HitSignal = Signals::ResourceSignals::ResourceHitSignal;
+    Service<SignalBus>()->Subscribe<HitSignal>(Tree(),
+                                               [&](const HitSignal&) { hits.push_back(Time::Now()); });
+    Wait(32);
+    EXPECT_GT(hits.size(), 50);
+    return hits.size() > 50 ? hits[50] - hits[0] : 0;
+  };
+  // Fifty swings of 34 frames each, the default's length at 60 frames a second.
+  const double atSixty = swingsTake(60);
+  EXPECT_NEAR(atSixty, 50 * 34 / 60.0, 1e-3);
+  for (const int rate : {20, 30, 144}) {
+    SCOPED_TRACE(rate);
+    EXPECT_NEAR(swingsTake(rate), atSixty, 2.0 / rate);
+  }
+}
+
 TEST_F(HarvestTest, ARevivablePlantRisesAgainAfterItsTime) {
   Open(R"({"name": "Tree", "ResourceRevivable": {"resourceData": "test/logs"}})");
   Tree()->ReduceBy(0.995f);
