@@ -1,5 +1,7 @@
 #include "arcade_idle/exchange/flights/collectible_spreader.h"
 
+#include <algorithm>
+
 #include "arcade_idle/exchange/flights/tumble.h"
 #include "arcade_idle/exchange/stations/collect_resource_trigger.h"
 #include "arcade_idle/exchange/wallet/resource_data.h"
@@ -42,8 +44,10 @@ void CollectibleSpreader::Describe(Type<CollectibleSpreader>& type) {
 std::vector<Ref<Trigger::CollectResourceTrigger>> CollectibleSpreader::SpitOutCollectible(
     int amount, const Vector3& from, Ref<Resource::ResourceData> resource) const {
   std::vector<Ref<Trigger::CollectResourceTrigger>> thrown;
-  for (int i = 0; i < amount; ++i)
+  thrown.reserve(std::max(amount, 0));
+  for (int i = 0; i < amount; ++i) {
     thrown.push_back(ThrowCollectible(*resource, from, GetOutputPoint(from), parent));
+  }
   return thrown;
 }
 
