@@ -36,6 +36,13 @@ Pause Until(double time, Clock clock) {
 
 Pause EndOfFrame() { return {.atEndOfFrame = true}; }
 
+Cadence::Cadence(Clock clock, double firstIn) : _clock(clock), _due(Time::Now(clock) + firstIn) {}
+
+bool Cadence::Next(double seconds) {
+  _due += seconds;
+  return HasTimeCome(_due, _clock);
+}
+
 Routine::~Routine() {
   if (_handle) _handle.destroy();
 }

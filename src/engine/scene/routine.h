@@ -20,11 +20,27 @@ struct Pause {
 Pause NextFrame();
 /// Waits at least one frame.
 Pause Seconds(float seconds, Clock clock = Clock::Game);
-/// Waits at least one frame, until `clock` reads `time`. A wait that repeats from when the last was due,
-/// rather than from when it ended, keeps its pace at any frame rate.
+/// Waits at least one frame, until `clock` reads `time`.
 Pause Until(double time, Clock clock = Clock::Game);
 /// Goes on after this frame is drawn.
 Pause EndOfFrame();
+
+/// The pace of a wait that repeats. Each beat is due a gap after the last was due, rather than after the
+/// frame that took it, so the pace holds at any frame rate, and a long frame takes every beat that it spans.
+class Cadence {
+ public:
+  /// The first beat is due `firstIn` seconds from now.
+  explicit Cadence(Clock clock = Clock::Game, double firstIn = 0);
+
+  /// Moves the next beat `seconds` on; true when it has come already, so that the caller goes on at once.
+  bool Next(double seconds);
+  /// Waits for the next beat.
+  Pause Wait() const { return Until(_due, _clock); }
+
+ private:
+  Clock _clock;
+  double _due;
+};
 
 /// A function that runs across frames. Nothing of it runs until it is started or awaited.
 /// Write it as a method or free function that takes its arguments by value: a lambda's captures

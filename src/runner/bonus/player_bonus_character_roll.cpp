@@ -59,7 +59,7 @@ void PlayerBonusCharacterRoll::OnBonusReached() {
 void PlayerBonusCharacterRoll::BeginRoll() {
   // Armour earned just before the finish must not switch the gun on and the body off once the roll has them.
   _armorController->CancelSwitchOver();
-  _turnDue = Time::Now();
+  _turns = Cadence();
   StartRoutine(ReleaseAllRoutine());
   _gunController->SetActive(false);
   _bodyPartsController->SetActive(true);
@@ -92,7 +92,7 @@ Routine PlayerBonusCharacterRoll::ReleaseArmorsRoutine() {
   for (; !worn.empty(); worn.pop_back()) {
     _armorController->ReleaseArmor(static_cast<int>(worn.back()));
     armors[worn.back()]->SetActive(false);
-    if (!ScheduleTurn(kSecondsPerArmor)) co_await Until(_turnDue);
+    if (!_turns.Next(kSecondsPerArmor)) co_await _turns.Wait();
   }
 }
 
@@ -103,13 +103,8 @@ Routine PlayerBonusCharacterRoll::ReleasePartsRoutine() {
     shown.back()->MakeCopyAndRelease();
     shown.back()->Remove();
     if (_bonusComplete) Score(kPieceScore);
-    if (!ScheduleTurn(kSecondsPerPiece)) co_await Until(_turnDue);
+    if (!_turns.Next(kSecondsPerPiece)) co_await _turns.Wait();
   }
-}
-
-bool PlayerBonusCharacterRoll::ScheduleTurn(double seconds) {
-  _turnDue += seconds;
-  return HasTimeCome(_turnDue, Clock::Game);
 }
 
 void PlayerBonusCharacterRoll::Halt() {

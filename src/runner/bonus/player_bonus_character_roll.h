@@ -45,9 +45,6 @@ class PlayerBonusCharacterRoll : public ScoreGiver {
   Routine ReleaseAllRoutine();
   Routine ReleaseArmorsRoutine();
   Routine ReleasePartsRoutine();
-  /// Sets the next turn `seconds` after the last was due, rather than after the frame that took it, so that
-  /// the pace holds at any frame rate and a long frame takes every turn it spans; true when it is due now.
-  bool ScheduleTurn(double seconds);
 
   Ref<Runner::BodyPart::Player::BodyPartsController> _bodyPartsController;
   Ref<ArmorController> _armorController;
@@ -56,7 +53,7 @@ class PlayerBonusCharacterRoll : public ScoreGiver {
   std::shared_ptr<SignalBus> _signal;
   Ref<Runner::Input::SwerveInputMovementGesture> _swerveInputMovement;
   bool _bonusComplete = false;
-  double _turnDue = 0;  ///< When the roll next sheds something, in game time.
+  Cadence _turns;  ///< When the roll sheds its next armour piece or piece.
 };
 
 }  // namespace Piecemeal::Drennix::Player

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/timers.h"
 #include "engine/tween/tween.h"
 #include "framework/native/haptic_manager.h"
 #include "runner/body/body_parts_controller.h"
@@ -63,16 +62,14 @@ void GunController::SetActive(bool isActive) {
   _soundManager->SpawnRandomPitch(addClip, transform().Position());
 }
 
-// Each shot is due a gap after the last was due, the gap taking the whole frames that it takes at 60 frames a
-// second, so that the gun fires as often in a second at any frame rate.
+// Each gap takes the whole frames that it takes at 60 frames a second, so the gun fires as often at any rate.
 Routine GunController::KeepShooting() {
-  for (double due = Time::Now(Clock::Real); _isActive;) {
+  for (Cadence shots(Clock::Real); _isActive;) {
     Shoot();
     const double gap = Time::InTunedFrames(1 / shootPerSecond);
-    due += gap;
     // After a long stall the missed shots are dropped, not fired together.
-    if (HasTimeCome(due, Clock::Real)) due = Time::Now(Clock::Real) + gap;
-    co_await Until(due, Clock::Real);
+    if (shots.Next(gap)) shots = Cadence(Clock::Real, gap);
+    co_await shots.Wait();
   }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/scene/timers.h"
 #include "shell/feedback/sound_manager.h"
 
 namespace Piecemeal::ArcadeIdle::Player {
@@ -72,16 +71,14 @@ void PlayerStorageDynamic::SendResourceToTargetSerially(Ref<Station> resourceTri
   send->routine = StartRoutine(SendSerially(send));
 }
 
-// Each departure is due a gap after the last was due, the gap taking the whole frames that it takes at 60
-// frames a second: so a slow frame may owe several, and a send takes as long at any frame rate.
+// Each gap takes the whole frames that it takes at 60 frames a second, so a send takes as long at any rate.
 Routine PlayerStorageDynamic::SendSerially(std::shared_ptr<SerialSend> send) {
   float gap = seriesSendDelay.y;
-  for (double due = Time::Now(); send->flightsLeft > 0 && send->station;) {
+  for (Cadence departures; send->flightsLeft > 0 && send->station;) {
     gap = std::max(seriesSendDelay.x, gap - kGapShrink);
     LaunchSerialUnit(*send, send->shares.Next(send->flightsLeft));
     --send->flightsLeft;
-    due += Time::InTunedFrames(gap);
-    if (!HasTimeCome(due, Clock::Game)) co_await Until(due);
+    if (!departures.Next(Time::InTunedFrames(gap))) co_await departures.Wait();
   }
 }
 
